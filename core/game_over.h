@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/form.h"
+
+// The game-over screen: end the program or start again with the same name, age and difficulty.
+class gameover final : public ui::Form {
+  public:
+    static constexpr const char* kName = "gameover";
+    gameover();
+};
+
+// Opens the game-over screen modally. Whatever operation called it stops after it returns: the program
+// has ended, or a new game has begun.
+void show_game_over();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/form.h"
+
+// The main screen: the info panel, the buttons that lead everywhere, and the hint line.
+class Kapitor final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Kapitor";
+    Kapitor();
+    void load() override;
+
+    ui::TextField* txtname;
+    ui::TextField* txtbirzday;
+    ui::TextField* txtsloznost;
+    ui::TextField* txtnalichnie;
+    ui::TextField* txtnedvizimost;
+    ui::TextField* txtbank;
+    ui::TextField* txtprocenti;
+    ui::TextField* txtkredit;
+    ui::TextField* txtdohod;
+    ui::TextField* txtrashod;
+    ui::TextField* txtrabocii;
+    ui::TextField* txtall;
+    ui::TextField* txtvremia;
+    ui::TextField* txthelp;
+
+    ui::Button* cmdup;
+    ui::Button* cmdzdorovie;
+    ui::Button* cmdhospital;
+
+  private:
+    void build_info_panel();
+    void build_buttons();
+    void wire_hints();
+};
+
+// The info-panel refresh: recomputes the interest and the fortune and rewrites the panel.
+void proverka();

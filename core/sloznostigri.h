@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/form.h"
+
+// The difficulty screen, shown modally once per run of the program before the first game.
+class sloznostigri final : public ui::Form {
+  public:
+    static constexpr const char* kName = "sloznostigri";
+    sloznostigri();
+
+  private:
+    ui::OptionButton* Option1;
+    ui::OptionButton* Option2;
+    ui::OptionButton* Option3;
+};

@@ -1,0 +1,3 @@
+#include "screens/casino/casino_visit.h"
+
+void casino_visit() {}

@@ -1,0 +1,4 @@
+#include "screens/health/doctor.h"
+
+void consult_doctor() {}
+void emergency_hospital() {}

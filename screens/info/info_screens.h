@@ -1,0 +1,5 @@
+#pragma once
+
+// "About" shows the about screen modally; "Help" opens the help beside the game.
+void show_about();
+void show_help();

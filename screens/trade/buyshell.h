@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/items.h"
+#include "ui/form.h"
+
+// The buy/sell screen: a row per building, possession, staff kind and the workers, each with its sell
+// box (the "-" button for workers), its buy button and its current price.
+class buyshell final : public ui::Form {
+  public:
+    static constexpr const char* kName = "buyshell";
+    buyshell();
+
+    ui::CheckBox* box(BuildingIndex b) const;
+    ui::CheckBox* box(PossessionIndex p) const;
+    ui::CheckBox* box(StaffIndex s) const;
+    // The price field named after a price variable: txt<variable>.
+    ui::TextField* price_field(std::string_view price_var) const;
+
+  private:
+    void add_row(ui::Control* frame, int row, const std::string& key, const std::string& caption,
+                 const std::string& price_var, bool worker_row);
+};

@@ -1,0 +1,74 @@
+#include "season/prices.h"
+
+#include <array>
+
+#include "core/module1.h"
+#include "core/state_table.h"
+#include "screens/trade/buyshell.h"
+#include "ui/number_text.h"
+#include "ui/program.h"
+
+namespace {
+
+// The year terms of a price: y, a = (y - 1998) / 2 and b = (y - 1998) / 3, the differences taken as i16.
+struct Year {
+    double y;
+    double a;
+    double b;
+    double y_minus_1500;
+    double y_plus_1500;
+};
+
+Year year_terms(i16 god) {
+    const i16 since = static_cast<i16>(god - 1998);
+    return {static_cast<double>(god), since / 2.0, since / 3.0,
+            static_cast<double>(static_cast<i16>(god - 1500)),
+            static_cast<double>(saturate<i16>(god + 1500))};
+}
+
+struct PriceRow {
+    const char* variable;
+    double (*formula)(const Year& t, double r);
+};
+
+// The nineteen prices in the order they are drawn.
+constexpr std::array<PriceRow, 19> kPriceRows{{
+    {"cenarabochego", [](const Year& t, double r) { return t.a * t.y_minus_1500 + r * 1000 + 1000; }},
+    {"cenavrach", [](const Year& t, double r) { return t.a * t.y_minus_1500 + r * 1000 + 15000; }},
+    {"cenaadvokat", [](const Year& t, double r) { return t.a * t.y + r * 3000 + 30000; }},
+    {"cenaohrana", [](const Year& t, double r) { return t.a * t.y_plus_1500 + r * 10000 + 50000; }},
+    {"cenabara", [](const Year& t, double r) { return t.b * (r * 1000) + 10000; }},
+    {"cenazabegalovki", [](const Year& t, double r) { return t.b * (r * 2000) + 20000; }},
+    {"cenadoma", [](const Year& t, double r) { return t.b * (r * 5000) + 40000; }},
+    {"cenahotel3", [](const Year& t, double r) { return t.b * (r * 20000) + 100000; }},
+    {"cenahotel4", [](const Year& t, double r) { return t.b * (r * 40000) + 330000; }},
+    {"cenahotel5", [](const Year& t, double r) { return t.b * (r * 100000) + 485000; }},
+    {"cenaairporta", [](const Year& t, double r) { return t.b * (r * 200000) + 700000; }},
+    {"cenafabriki", [](const Year& t, double r) { return t.b * (r * 300000) + 1000000; }},
+    {"cenazavoda", [](const Year& t, double r) { return t.b * (r * 1000000) + 2000000; }},
+    {"cenamotocikl", [](const Year& t, double r) { return (r * 500 + 500) * t.a; }},
+    {"cenacar", [](const Year& t, double r) { return t.a * (r * 2000) + 2000; }},
+    {"cenahome", [](const Year& t, double r) { return t.a * (r * 3000) + 5000; }},
+    {"cenawilla", [](const Year& t, double r) { return t.a * (r * 20000) + 200000; }},
+    {"cenaair", [](const Year& t, double r) { return t.a * (r * 50000) + 500000; }},
+    {"cenacastle", [](const Year& t, double r) { return t.a * (r * 200000) + 1000000; }},
+}};
+
+i32& price_of(GameState& s, const PriceRow& row) {
+    return *std::get<i32*>(find_state_variable(row.variable)->where(s));
+}
+
+}  // namespace
+
+void cennik() {
+    Module1& m = module1();
+    m.random.reseed_from_clock();
+    const Year terms = year_terms(m.state.god);
+    for (const PriceRow& row : kPriceRows) {
+        price_of(m.state, row) = saturate_round<i32>(row.formula(terms, m.random.next()));
+    }
+    buyshell& screen = ui::screen<buyshell>();
+    for (const PriceRow& row : kPriceRows) {
+        screen.price_field(row.variable)->set_text(ui::number_text(price_of(m.state, row)));
+    }
+}

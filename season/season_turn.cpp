@@ -1,0 +1,3 @@
+#include "season/season_turn.h"
+
+void season_turn() {}

@@ -1,0 +1,14 @@
+# Unit tests of the rules and the ui model, and every scenario in both modes.
+file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
+target_link_libraries(deltsar-unit-tests PRIVATE deltsar_game GTest::gtest_main)
+include(GoogleTest)
+gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60)
+
+file(GLOB_RECURSE SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scn)
+foreach(script ${SCENARIOS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenarios ${script})
+  add_test(NAME "scenario/${name}" COMMAND deltsar-scenario ${script})
+  add_test(NAME "scenario-gui/${name}" COMMAND deltsar-scenario --gui ${script})
+  set_tests_properties("scenario-gui/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endforeach()

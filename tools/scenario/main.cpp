@@ -1,0 +1,113 @@
+// deltsar-scenario: plays scenario scripts against the game, headless or through the real widgets.
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/module1.h"
+#include "tools/scenario/runner.h"
+#include "ui/headless/headless_backend.h"
+#include "ui/qt/qt_backend.h"
+
+namespace {
+
+struct Options {
+    bool gui = false;
+    std::string shots;
+    std::vector<std::string> files;
+};
+
+std::optional<Options> parse_options(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--gui") {
+            options.gui = true;
+        } else if (arg == "--shots") {
+            if (++i >= argc) return std::nullopt;
+            options.shots = argv[i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return std::nullopt;
+        } else {
+            options.files.push_back(arg);
+        }
+    }
+    if (options.files.empty()) return std::nullopt;
+    return options;
+}
+
+// An automation that is created before the runner it hands its work to.
+class Relay final : public ui::Automation {
+  public:
+    scenario::Runner* runner = nullptr;
+    void run_modal(ui::Form& form) override { runner->run_modal(form); }
+    void message_shown(const std::string& text, const std::string& title, ui::Icon icon) override {
+        runner->message_shown(text, title, icon);
+    }
+    std::optional<std::string> answer_input(const std::string& prompt, const std::string& title,
+                                            const std::string& default_text) override {
+        return runner->answer_input(prompt, title, default_text);
+    }
+};
+
+std::optional<std::string> run_file(const std::string& file, const Options& options) {
+    bool readable = false;
+    const scenario::Script script = scenario::read_script(file, readable);
+    if (!readable) return file + ":0: a readable script, found none";
+    reset_module1();
+    module1().random.make_repeatable(1);
+    Relay relay;
+    std::unique_ptr<ui::Backend> backend;
+    std::unique_ptr<ui::PlayerSide> player_owner;
+    ui::PlayerSide* player = nullptr;
+    if (options.gui) {
+        auto qt = std::make_unique<ui::qt::QtBackend>(&relay);
+        player_owner = std::make_unique<ui::qt::QtPlayer>(*qt);
+        player = player_owner.get();
+        backend = std::move(qt);
+    } else {
+        auto headless = std::make_unique<ui::HeadlessBackend>(relay);
+        player = headless.get();
+        backend = std::move(headless);
+    }
+    ui::Program::begin(*backend);
+    scenario::Runner runner(script, *player, options.gui, options.shots);
+    relay.runner = &runner;
+    auto failure = runner.run();
+    ui::Program::begin(*backend);  // no screen of this run outlives its backend
+    if (options.gui) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return failure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse_options(argc, argv);
+    if (!options) {
+        std::cerr << "usage: deltsar-scenario [--gui] [--shots DIR] FILE...\n";
+        return 2;
+    }
+    std::unique_ptr<QApplication> app;
+    if (options->gui) {
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
+        app = std::make_unique<QApplication>(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    int passed = 0;
+    int failed = 0;
+    for (const std::string& file : options->files) {
+        if (const auto failure = run_file(file, *options)) {
+            std::cout << *failure << "\n";
+            ++failed;
+        } else {
+            ++passed;
+        }
+    }
+    std::cout << passed << " passed, " << failed << " failed" << std::endl;
+    return failed == 0 ? 0 : 1;
+}

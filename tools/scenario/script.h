@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct Line {
+    int number = 0;
+    std::vector<Token> tokens;
+};
+
+// Splits one line of a script into tokens; nothing when the line cannot be parsed (`error` says why).
+// `dir` replaces %DIR% inside string tokens.
+std::optional<std::vector<Token>> tokenize(const std::string& text, const std::string& dir,
+                                           std::string& error);
+
+// The commands of a script, without blank and comment lines.
+struct Script {
+    std::string file;
+    std::vector<Line> lines;
+    std::optional<Line> broken;  // the first line that cannot be parsed
+    std::string broken_reason;
+};
+
+Script read_script(const std::string& path, bool& readable);
+
+}  // namespace scenario

@@ -1,0 +1,221 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/geometry.h"
+
+namespace ui {
+
+class Form;
+
+enum class ControlKind {
+    button,
+    text_field,
+    label,
+    frame,
+    check_box,
+    option_button,
+    picture,
+    line,
+    drive_list,
+    dir_list,
+    file_list,
+};
+
+// One control of a screen. The model holds its whole state; a backend mirrors it and reports the
+// player's actions back through the player_* members.
+class Control {
+  public:
+    Control(Form& form, std::string name, ControlKind kind, Rect rect, Control* container);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return form_; }
+    Control* container() const { return container_; }
+    Rect rect() const { return rect_; }
+
+    bool visible() const { return visible_; }
+    void set_visible(bool visible);
+
+    // Raised whenever the mouse pointer moves over the control.
+    std::function<void()> on_mouse_move;
+    void player_hover();
+
+  protected:
+    void changed();
+    void raise(const std::function<void()>& handler);
+
+  private:
+    Form& form_;
+    std::string name_;
+    ControlKind kind_;
+    Rect rect_;
+    Control* container_;
+    bool visible_ = true;
+};
+
+class Button : public Control {
+  public:
+    Button(Form& form, std::string name, Rect rect, Control* container, std::string caption);
+    const std::string& caption() const { return caption_; }
+    void set_caption(std::string caption);
+
+    std::function<void()> on_click;
+    void player_click();
+
+  private:
+    std::string caption_;
+};
+
+class Label : public Control {
+  public:
+    Label(Form& form, std::string name, Rect rect, Control* container, std::string caption);
+    const std::string& caption() const { return caption_; }
+    void set_caption(std::string caption);
+
+  private:
+    std::string caption_;
+};
+
+// A frame groups controls under a caption; controls placed in it name it as their container.
+class Frame : public Control {
+  public:
+    Frame(Form& form, std::string name, Rect rect, Control* container, std::string caption);
+    const std::string& caption() const { return caption_; }
+
+  private:
+    std::string caption_;
+};
+
+struct TextFieldStyle {
+    bool read_only = true;
+    bool multi_line = false;
+    bool border = true;
+    bool window_background = false;  // drawn on the window's colour instead of a field's
+};
+
+class TextField : public Control {
+  public:
+    TextField(Form& form, std::string name, Rect rect, Control* container, TextFieldStyle style);
+    const std::string& text() const { return text_; }
+    void set_text(std::string text);
+
+    const TextFieldStyle& style() const { return style_; }
+    void set_read_only(bool read_only);
+
+    std::function<void()> on_change;
+    void player_type(std::string text);
+
+  private:
+    std::string text_;
+    TextFieldStyle style_;
+};
+
+// A player's click flips the mark and raises Click; setting the mark from code raises Click at once,
+// nested in the setting code, and only when the mark really changes.
+class CheckBox : public Control {
+  public:
+    CheckBox(Form& form, std::string name, Rect rect, Control* container, std::string caption);
+    const std::string& caption() const { return caption_; }
+    bool checked() const { return checked_; }
+    void set_checked(bool checked);
+
+    std::function<void()> on_click;
+    void player_click();
+
+  private:
+    std::string caption_;
+    bool checked_ = false;
+};
+
+// Option buttons sharing a container select one at a time.
+class OptionButton : public Control {
+  public:
+    OptionButton(Form& form, std::string name, Rect rect, Control* container, std::string caption);
+    const std::string& caption() const { return caption_; }
+    bool selected() const { return selected_; }
+    void select();
+
+    std::function<void()> on_click;
+    void player_click();
+
+  private:
+    std::string caption_;
+    bool selected_ = false;
+};
+
+// A drawing of the project's own, named by its key; a backend knows how to paint each key.
+class Picture : public Control {
+  public:
+    Picture(Form& form, std::string name, Rect rect, Control* container, std::string drawing);
+    const std::string& drawing() const { return drawing_; }
+
+  private:
+    std::string drawing_;
+};
+
+class Line : public Control {
+  public:
+    Line(Form& form, std::string name, Rect rect, Control* container);
+};
+
+// The three lists that choose a file. Their items come from the file system; what ties them together
+// is up to the screen's handlers.
+class DriveList : public Control {
+  public:
+    DriveList(Form& form, std::string name, Rect rect, Control* container);
+    const std::vector<std::string>& items() const { return items_; }
+    const std::string& drive() const { return drive_; }
+    void refresh();
+    void set_drive(std::string drive);
+
+    std::function<void()> on_change;
+    bool player_pick(const std::string& item);
+
+  private:
+    std::vector<std::string> items_;
+    std::string drive_;
+};
+
+class DirList : public Control {
+  public:
+    DirList(Form& form, std::string name, Rect rect, Control* container);
+    const std::vector<std::string>& items() const { return items_; }
+    const std::string& path() const { return path_; }
+    // Changes the path and raises Change; false, with nothing changed, when the directory cannot be read.
+    bool set_path(const std::string& path);
+
+    std::function<void()> on_change;
+    bool player_pick(const std::string& item);
+
+  private:
+    std::vector<std::string> items_;
+    std::string path_;
+};
+
+class FileList : public Control {
+  public:
+    FileList(Form& form, std::string name, Rect rect, Control* container, std::string pattern);
+    const std::vector<std::string>& items() const { return items_; }
+    const std::string& path() const { return path_; }
+    void set_path(const std::string& path);
+
+    std::function<void(const std::string& file_name)> on_click;
+    bool player_pick(const std::string& item);
+
+  private:
+    void refresh();
+    std::vector<std::string> items_;
+    std::string path_;
+    std::string pattern_;
+};
+
+// The name of element `index` of a control array, `t(0)`.
+std::string array_element(const std::string& name, int index);
+
+}  // namespace ui

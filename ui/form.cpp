@@ -1,0 +1,71 @@
+#include "ui/form.h"
+
+#include "ui/backend.h"
+#include "ui/program.h"
+
+namespace ui {
+
+Form::Form(std::string name, std::string caption, Size size, FormStyle style)
+    : name_(std::move(name)), caption_(std::move(caption)), size_(size), style_(style) {}
+
+void Form::set_caption(std::string caption) {
+    caption_ = std::move(caption);
+    if (!discarded_) Program::current().backend().form_changed(*this);
+}
+
+void Form::set_size(Size size) {
+    size_ = size;
+    if (!discarded_) Program::current().backend().form_changed(*this);
+}
+
+Control* Form::control(const std::string& name) const {
+    const auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second;
+}
+
+void Form::show() {
+    Program& program = Program::current();
+    if (program.ended() || discarded_) return;
+    shown_ = true;
+    program.backend().form_changed(*this);
+}
+
+void Form::show_modal() {
+    Program& program = Program::current();
+    if (program.ended() || discarded_ || modal_) return;
+    const auto keep = shared_from_this();
+    shown_ = true;
+    modal_ = true;
+    program.modal_runs_.push_back(this);
+    program.backend().form_changed(*this);
+    program.backend().run_modal(*this);
+    if (modal_) end_modal_run();
+}
+
+void Form::hide() {
+    if (!shown_ && !modal_) return;
+    shown_ = false;
+    Program::current().backend().form_changed(*this);
+    if (modal_) end_modal_run();
+}
+
+void Form::end_modal_run() {
+    modal_ = false;
+    auto& runs = Program::current().modal_runs_;
+    std::erase(runs, this);
+    Program::current().backend().end_modal_run(*this);
+}
+
+void Form::discard() {
+    if (discarded_) return;
+    const auto keep = weak_from_this().lock();
+    hide();
+    discarded_ = true;
+    Program::current().release(*this);
+}
+
+void Form::player_close() {
+    if (style_.close_box) on_close();
+}
+
+}  // namespace ui

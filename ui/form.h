@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/geometry.h"
+#include "ui/value_ref.h"
+
+namespace ui {
+
+struct FormStyle {
+    bool close_box = true;
+    bool task_bar_entry = true;
+};
+
+// One screen kind's instance. A screen kind derives from it, adds its controls in its constructor and
+// wires their handlers; the load handler runs once the instance is registered and its view exists.
+class Form : public std::enable_shared_from_this<Form> {
+  public:
+    Form(std::string name, std::string caption, Size size, FormStyle style = {});
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    void set_caption(std::string caption);
+    Size size() const { return size_; }
+    void set_size(Size size);
+    const FormStyle& style() const { return style_; }
+
+    bool shown() const { return shown_; }
+    bool in_modal_run() const { return modal_; }
+    bool discarded() const { return discarded_; }
+
+    // Non-modal: the caller goes on; an instance already shown comes to the front.
+    void show();
+    // Modal: returns once the screen is hidden or discarded (or the program ends). Modal runs nest.
+    void show_modal();
+    void hide();
+    // Closes the instance; the next reference creates a fresh one and runs its load handler again.
+    void discard();
+
+    // The player used the window's own close control (only screens with a close box have one).
+    void player_close();
+
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* control(const std::string& name) const;
+    const std::map<std::string, ValueRef>& variables() const { return variables_; }
+
+    virtual void load() {}
+
+  protected:
+    template <class C, class... Args>
+    C* add(Args&&... args) {
+        auto owned = std::make_unique<C>(*this, std::forward<Args>(args)...);
+        C* raw = owned.get();
+        by_name_[raw->name()] = raw;
+        controls_.push_back(std::move(owned));
+        return raw;
+    }
+    // Makes one of the screen's own variables readable and settable by name.
+    void expose(const std::string& name, ValueRef where) { variables_[name] = where; }
+    // What the window's close control does; by default the screen is discarded.
+    virtual void on_close() { discard(); }
+
+  private:
+    void end_modal_run();
+
+    std::string name_;
+    std::string caption_;
+    Size size_;
+    FormStyle style_;
+    bool shown_ = false;
+    bool modal_ = false;
+    bool discarded_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> by_name_;
+    std::map<std::string, ValueRef> variables_;
+};
+
+}  // namespace ui

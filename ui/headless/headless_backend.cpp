@@ -1,0 +1,21 @@
+#include "ui/headless/headless_backend.h"
+
+namespace ui {
+
+void HeadlessBackend::click(Control& control) {
+    switch (control.kind()) {
+        case ControlKind::button:
+            static_cast<Button&>(control).player_click();
+            break;
+        case ControlKind::check_box:
+            static_cast<CheckBox&>(control).player_click();
+            break;
+        case ControlKind::option_button:
+            static_cast<OptionButton&>(control).player_click();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace ui {
+
+class Backend;
+
+enum class Icon { info, error };
+
+// The screens of one program run: the instances that exist, the modal runs open, and whether the
+// program has ended.
+class Program {
+  public:
+    static Program& current();
+    // Starts a fresh program run on the given backend: no screens, not ended.
+    static void begin(Backend& backend);
+
+    Backend& backend() { return *backend_; }
+
+    // The instance of a screen kind, created hidden on first reference with its load handler run.
+    template <class F>
+    F& screen() {
+        if (Form* existing = find(F::kName)) return static_cast<F&>(*existing);
+        auto created = std::make_shared<F>();
+        F& ref = *created;
+        adopt(created);
+        ref.load();
+        return ref;
+    }
+    Form* find(const std::string& name) const;
+    std::vector<Form*> forms() const;
+    const std::vector<Form*>& modal_runs() const { return modal_runs_; }
+
+    // Every screen closes at once; modal runs end; nothing further is shown.
+    void end();
+    bool ended() const { return ended_; }
+
+  private:
+    friend class Form;
+    void adopt(std::shared_ptr<Form> form);
+    void release(Form& form);
+
+    Backend* backend_ = nullptr;
+    std::vector<std::shared_ptr<Form>> forms_;
+    std::vector<Form*> modal_runs_;
+    bool ended_ = false;
+};
+
+template <class F>
+F& screen() {
+    return Program::current().screen<F>();
+}
+
+// Modal message box with an OK button; returns when OK is pressed.
+void message_box(const std::string& text, const std::string& title, Icon icon = Icon::info);
+// Modal one-line input box; the text typed, or the empty text when cancelled.
+std::string input_box(const std::string& prompt, const std::string& title, const std::string& default_text);
+
+}  // namespace ui

@@ -1,0 +1,274 @@
+#include "ui/qt/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/automation.h"
+#include "ui/qt/drawings.h"
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+namespace {
+
+class PictureWidget final : public QWidget {
+  public:
+    PictureWidget(const Picture& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const Drawing* drawing = find_drawing(picture_.drawing());
+        if (!drawing) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        (*drawing)(painter, QRectF(rect()));
+    }
+
+  private:
+    const Picture& picture_;
+};
+
+// The directory list shows each directory under its name, indented by depth; the item keeps its path.
+QString directory_label(const std::string& path, int depth) {
+    const QString full = qstr(path);
+    QString name = full.section('/', -1, -1, QString::SectionSkipEmpty);
+    if (name.isEmpty()) name = full;
+    return QString(depth * 2, ' ') + name;
+}
+
+void fill_list(QListWidget& list, const std::vector<std::string>& items, bool directories) {
+    const QSignalBlocker blocker(list);
+    list.clear();
+    int depth = 0;
+    for (const std::string& item : items) {
+        auto* row = new QListWidgetItem(directories ? directory_label(item, depth++) : qstr(item), &list);
+        row->setData(Qt::UserRole, qstr(item));
+    }
+}
+
+void style_text_field(QWidget& widget, const TextFieldStyle& style) {
+    if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+        line->setReadOnly(style.read_only);
+        line->setFrame(style.border);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        edit->setReadOnly(style.read_only);
+        if (!style.border) edit->setFrameShape(QFrame::NoFrame);
+    }
+    if (style.window_background) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        widget.setPalette(palette);
+    }
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : form_(form) {
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (form.style().close_box) flags |= Qt::WindowCloseButtonHint;
+    if (!form.style().task_bar_entry) flags |= Qt::Tool;
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setObjectName(qstr(form.name()));
+    for (const auto& control : form.controls()) {
+        QWidget* parent = control->container() ? widgets_.at(control->container()) : this;
+        QWidget* widget = make_widget(*control, parent);
+        widget->setObjectName(qstr(control->name()));
+        widgets_[control.get()] = widget;
+        connect_player(*control, widget);
+        sync(*control);
+    }
+    sync_form();
+}
+
+QWidget* FormWindow::widget_of(const Control& control) const {
+    const auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void FormWindow::sync_form() {
+    setWindowTitle(qstr(form_.caption()));
+    setFixedSize(form_.size().w, form_.size().h);
+}
+
+QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
+    switch (control.kind()) {
+        case ControlKind::button:
+            return new QPushButton(parent);
+        case ControlKind::label: {
+            auto* label = new QLabel(parent);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::frame:
+            return new QGroupBox(parent);
+        case ControlKind::text_field:
+            if (static_cast<TextField&>(control).style().multi_line) return new QPlainTextEdit(parent);
+            return new QLineEdit(parent);
+        case ControlKind::check_box:
+            return new QCheckBox(parent);
+        case ControlKind::option_button:
+            return new QRadioButton(parent);
+        case ControlKind::picture:
+            return new PictureWidget(static_cast<Picture&>(control), parent);
+        case ControlKind::line: {
+            auto* line = new QFrame(parent);
+            line->setFrameShape(QFrame::HLine);
+            return line;
+        }
+        case ControlKind::drive_list:
+            return new QComboBox(parent);
+        case ControlKind::dir_list:
+        case ControlKind::file_list:
+            return new QListWidget(parent);
+    }
+    return new QWidget(parent);
+}
+
+void FormWindow::connect_player(Control& control, QWidget* widget) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    hover_targets_[widget] = &control;
+    switch (control.kind()) {
+        case ControlKind::button:
+            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                    [&control] { static_cast<Button&>(control).player_click(); });
+            break;
+        case ControlKind::check_box:
+            // Qt has already flipped its own mark; the model flips its mark and raises Click.
+            connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this,
+                    [&control] { static_cast<CheckBox&>(control).player_click(); });
+            break;
+        case ControlKind::option_button:
+            connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this,
+                    [&control] { static_cast<OptionButton&>(control).player_click(); });
+            break;
+        case ControlKind::text_field:
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                connect(line, &QLineEdit::textEdited, this, [&control](const QString& typed) {
+                    static_cast<TextField&>(control).player_type(typed.toStdString());
+                });
+            } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+                connect(edit, &QPlainTextEdit::textChanged, this, [&control, edit] {
+                    static_cast<TextField&>(control).player_type(edit->toPlainText().toStdString());
+                });
+            }
+            break;
+        case ControlKind::drive_list:
+            connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
+                    [&control, widget](int index) {
+                        static_cast<DriveList&>(control).player_pick(
+                            static_cast<QComboBox*>(widget)->itemText(index).toStdString());
+                    });
+            break;
+        case ControlKind::dir_list:
+        case ControlKind::file_list:
+            connect(static_cast<QListWidget*>(widget), &QListWidget::itemClicked, this,
+                    [&control](QListWidgetItem* item) {
+                        model_pick(control, item->data(Qt::UserRole).toString().toStdString());
+                    });
+            break;
+        default:
+            break;
+    }
+}
+
+void FormWindow::sync(Control& control) {
+    QWidget* widget = widget_of(control);
+    if (!widget) return;
+    const QRect place(control.rect().x, control.rect().y, control.rect().w, control.rect().h);
+    if (widget->geometry() != place) widget->setGeometry(place);
+    widget->setHidden(!control.visible());
+    const QSignalBlocker blocker(widget);
+    switch (control.kind()) {
+        case ControlKind::button:
+            static_cast<QPushButton*>(widget)->setText(qstr(static_cast<Button&>(control).caption()));
+            break;
+        case ControlKind::label:
+            static_cast<QLabel*>(widget)->setText(qstr(static_cast<Label&>(control).caption()));
+            break;
+        case ControlKind::frame:
+            static_cast<QGroupBox*>(widget)->setTitle(qstr(static_cast<Frame&>(control).caption()));
+            break;
+        case ControlKind::check_box: {
+            auto& box = static_cast<CheckBox&>(control);
+            static_cast<QCheckBox*>(widget)->setText(qstr(box.caption()));
+            static_cast<QCheckBox*>(widget)->setChecked(box.checked());
+            break;
+        }
+        case ControlKind::option_button: {
+            auto& option = static_cast<OptionButton&>(control);
+            auto* radio = static_cast<QRadioButton*>(widget);
+            radio->setText(qstr(option.caption()));
+            // Qt's own exclusivity would refuse to clear a selected button.
+            radio->setAutoExclusive(false);
+            radio->setChecked(option.selected());
+            radio->setAutoExclusive(true);
+            break;
+        }
+        case ControlKind::text_field: {
+            auto& field = static_cast<TextField&>(control);
+            style_text_field(*widget, field.style());
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                if (line->text() != qstr(field.text())) line->setText(qstr(field.text()));
+                line->setCursorPosition(0);
+            } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+                if (edit->toPlainText() != qstr(field.text())) edit->setPlainText(qstr(field.text()));
+            }
+            break;
+        }
+        case ControlKind::drive_list: {
+            auto& drives = static_cast<DriveList&>(control);
+            auto* combo = static_cast<QComboBox*>(widget);
+            combo->clear();
+            for (const auto& item : drives.items()) combo->addItem(qstr(item));
+            combo->setCurrentIndex(combo->findText(qstr(drives.drive())));
+            break;
+        }
+        case ControlKind::dir_list:
+            fill_list(*static_cast<QListWidget*>(widget), model_items(control), true);
+            break;
+        case ControlKind::file_list:
+            fill_list(*static_cast<QListWidget*>(widget), model_items(control), false);
+            break;
+        case ControlKind::picture:
+            widget->update();
+            break;
+        case ControlKind::line:
+            break;
+    }
+}
+
+void FormWindow::detach() {
+    detached_ = true;
+    for (auto& [control, widget] : widgets_) widget->blockSignals(true);
+    hide();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The model decides: a screen without a close box stays, one with it is closed by its handler.
+    event->ignore();
+    if (!detached_) form_.player_close();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!detached_ && event->type() == QEvent::MouseMove) {
+        const auto it = hover_targets_.find(watched);
+        if (it != hover_targets_.end()) it->second->player_hover();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+#include "ui/form.h"
+
+namespace ui::qt {
+
+// The window of one screen instance: one widget per control, kept in line with the model, and the
+// player's clicks, marks, typing and mouse moves forwarded to it.
+class FormWindow final : public QWidget {
+  public:
+    explicit FormWindow(Form& form);
+
+    Form& form() const { return form_; }
+    QWidget* widget_of(const Control& control) const;
+    void sync_form();
+    void sync(Control& control);
+    // The screen was discarded: the window stops reporting and waits to be deleted.
+    void detach();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* make_widget(Control& control, QWidget* parent);
+    void connect_player(Control& control, QWidget* widget);
+
+    Form& form_;
+    bool detached_ = false;
+    std::map<const Control*, QWidget*> widgets_;
+    std::map<QObject*, Control*> hover_targets_;
+};
+
+}  // namespace ui::qt

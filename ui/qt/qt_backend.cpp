@@ -1,0 +1,116 @@
+#include "ui/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+QtBackend::~QtBackend() {
+    for (auto& [form, window] : windows_) delete window;
+}
+
+void QtBackend::form_created(Form& form) {
+    windows_[&form] = new FormWindow(form);
+}
+
+void QtBackend::form_discarded(Form& form) {
+    const auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    // The discarding handler may still be running inside one of the window's widgets.
+    it->second->detach();
+    it->second->deleteLater();
+    windows_.erase(it);
+}
+
+void QtBackend::form_changed(Form& form) {
+    FormWindow* window = window_of(form);
+    if (!window) return;
+    window->sync_form();
+    if (!form.shown()) {
+        window->hide();
+        return;
+    }
+    if (!window->isVisible()) {
+        window->setWindowModality(form.in_modal_run() ? Qt::ApplicationModal : Qt::NonModal);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void QtBackend::control_changed(Control& control) {
+    if (FormWindow* window = window_of(control.form())) window->sync(control);
+}
+
+void QtBackend::run_modal(Form& form) {
+    QEventLoop loop;
+    loops_[&form] = &loop;
+    if (automation_) QTimer::singleShot(0, &loop, [this, &form] { automation_->run_modal(form); });
+    if (form.in_modal_run()) loop.exec();
+    loops_.erase(&form);
+}
+
+void QtBackend::end_modal_run(Form& form) {
+    const auto it = loops_.find(&form);
+    if (it != loops_.end()) it->second->exit();
+    if (FormWindow* window = window_of(form)) window->setWindowModality(Qt::NonModal);
+}
+
+namespace {
+Icon icon_of(QMessageBox::Icon icon) {
+    return icon == QMessageBox::Critical ? Icon::error : Icon::info;
+}
+}  // namespace
+
+void QtBackend::message_box(const std::string& message, const std::string& title, Icon icon) {
+    QMessageBox box(icon == Icon::error ? QMessageBox::Critical : QMessageBox::Information, qstr(title),
+                    qstr(message), QMessageBox::Ok);
+    if (automation_) {
+        QTimer::singleShot(0, &box, [this, &box] {
+            automation_->message_shown(box.text().toStdString(), box.windowTitle().toStdString(),
+                                       icon_of(box.icon()));
+            box.button(QMessageBox::Ok)->click();
+        });
+    }
+    box.exec();
+}
+
+std::optional<std::string> QtBackend::input_box(const std::string& prompt, const std::string& title,
+                                                const std::string& default_text) {
+    QInputDialog dialog;
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(qstr(prompt));
+    dialog.setWindowTitle(qstr(title));
+    dialog.setTextValue(qstr(default_text));
+    if (automation_) {
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            const auto answer = automation_->answer_input(dialog.labelText().toStdString(),
+                                                          dialog.windowTitle().toStdString(),
+                                                          dialog.textValue().toStdString());
+            if (!answer) return dialog.reject();
+            dialog.setTextValue(qstr(*answer));
+            dialog.accept();
+        });
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+void QtBackend::program_ended() {
+    for (auto& [form, loop] : loops_) loop->exit();
+    if (!automation_) QCoreApplication::exit(0);
+}
+
+FormWindow* QtBackend::window_of(const Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+}  // namespace ui::qt

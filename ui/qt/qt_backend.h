@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+
+#include "ui/automation.h"
+#include "ui/backend.h"
+
+class QEventLoop;
+class QWidget;
+
+namespace ui::qt {
+
+class FormWindow;
+
+// The backend of the game: every screen is a real window with real widgets and real nested modal
+// loops. An automation, when given, plays it through those widgets.
+class QtBackend final : public Backend {
+  public:
+    explicit QtBackend(Automation* automation = nullptr) : automation_(automation) {}
+    ~QtBackend() override;
+
+    void form_created(Form& form) override;
+    void form_discarded(Form& form) override;
+    void form_changed(Form& form) override;
+    void control_changed(Control& control) override;
+    void run_modal(Form& form) override;
+    void end_modal_run(Form& form) override;
+    void message_box(const std::string& text, const std::string& title, Icon icon) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override;
+    void program_ended() override;
+
+    FormWindow* window_of(const Form& form) const;
+
+  private:
+    Automation* automation_;
+    std::map<const Form*, FormWindow*> windows_;
+    std::map<const Form*, QEventLoop*> loops_;
+};
+
+// The player's side through the widgets: mouse and key events delivered to them, texts read back.
+class QtPlayer final : public PlayerSide {
+  public:
+    explicit QtPlayer(QtBackend& backend) : backend_(backend) {}
+
+    void click(Control& control) override;
+    void hover(Control& control) override;
+    void type(TextField& field, const std::string& text) override;
+    bool pick(Control& list, const std::string& item) override;
+    void close(Form& form) override;
+
+    std::string text(Control& control) override;
+    std::string caption(Control& control) override;
+    bool visible(Control& control) override;
+    bool checked(Control& control) override;
+    std::vector<std::string> items(Control& control) override;
+    bool shown(Form& form) override;
+    std::string caption(Form& form) override;
+    void snap(const std::string& dir, const std::string& name) override;
+
+  private:
+    QWidget& widget(Control& control);
+    QtBackend& backend_;
+};
+
+}  // namespace ui::qt

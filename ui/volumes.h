@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The root directories of the mounted volumes, the root of the file system first.
+std::vector<std::string> volume_roots();
+
+// The volume root that holds a path: the longest root that is a prefix of it.
+std::string volume_of(const std::string& path, const std::vector<std::string>& roots);
+
+}  // namespace ui
