@@ -4,20 +4,11 @@
 
 namespace ui::qt {
 
-namespace {
-std::map<std::string, Drawing>& registry() {
-    static std::map<std::string, Drawing> drawings;
-    return drawings;
-}
-}  // namespace
-
-const Drawing* find_drawing(const std::string& key) {
-    const auto it = registry().find(key);
-    return it == registry().end() ? nullptr : &it->second;
-}
-
-void register_drawing(const std::string& key, Drawing drawing) {
-    registry()[key] = std::move(drawing);
+// Every drawing of the game by its key; each is drawn in a file of its own.
+Drawing find_drawing(const std::string& key) {
+    static const std::map<std::string, Drawing> drawings{};
+    const auto it = drawings.find(key);
+    return it == drawings.end() ? nullptr : it->second;
 }
 
 }  // namespace ui::qt

@@ -27,11 +27,11 @@ class PictureWidget final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        const Drawing* drawing = find_drawing(picture_.drawing());
+        const Drawing drawing = find_drawing(picture_.drawing());
         if (!drawing) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        (*drawing)(painter, QRectF(rect()));
+        drawing(painter, QRectF(rect()));
     }
 
   private:

@@ -37,7 +37,8 @@ QPoint indicator_point(QAbstractButton& button, QStyle::SubElement element) {
 
 void send_text(QWidget& target, const QString& typed) {
     for (const uint code_point : typed.toUcs4()) {
-        QTest::sendKeyEvent(QTest::Click, &target, Qt::Key_unknown, QString::fromUcs4(&code_point, 1),
+        const auto character = static_cast<char32_t>(code_point);
+        QTest::sendKeyEvent(QTest::Click, &target, Qt::Key_unknown, QString::fromUcs4(&character, 1),
                             Qt::NoModifier);
     }
 }
