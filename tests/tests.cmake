@@ -12,3 +12,5 @@ foreach(script ${SCENARIOS})
   add_test(NAME "scenario-gui/${name}" COMMAND deltsar-scenario --gui ${script})
   set_tests_properties("scenario-gui/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+
+add_test(NAME runner/failures COMMAND bash ${CMAKE_SOURCE_DIR}/tests/runner/check.sh $<TARGET_FILE:deltsar-scenario>)

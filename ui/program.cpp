@@ -16,6 +16,7 @@ void Program::begin(Backend& backend) {
     for (Form* form : program.forms()) form->discard();
     program.forms_.clear();
     program.modal_runs_.clear();
+    program.retired_.clear();
     program.backend_ = &backend;
     program.ended_ = false;
 }

@@ -31,6 +31,8 @@ class Program {
         F& ref = *created;
         adopt(created);
         ref.load();
+        // A load handler can end the program, and with it this instance; the caller still holds it.
+        if (ref.discarded()) retired_.push_back(created);
         return ref;
     }
     Form* find(const std::string& name) const;
@@ -49,6 +51,7 @@ class Program {
     Backend* backend_ = nullptr;
     std::vector<std::shared_ptr<Form>> forms_;
     std::vector<Form*> modal_runs_;
+    std::vector<std::shared_ptr<Form>> retired_;
     bool ended_ = false;
 };
 

@@ -179,12 +179,12 @@ ui::Form* Runner::shown_form_for_action(const std::string& name) {
     if (program.ended()) return fail("a running program, found it ended"), nullptr;
     ui::Form* form = existing_form(name);
     if (!form) return nullptr;
-    if (!player_.shown(*form)) return fail("the screen " + name + " shown, found it hidden"), nullptr;
     if (!program.modal_runs().empty() && program.modal_runs().back() != form) {
         return fail("actions on the modal screen " + program.modal_runs().back()->name() + ", found one on " +
                     name),
                nullptr;
     }
+    if (!player_.shown(*form)) return fail("the screen " + name + " shown, found it hidden"), nullptr;
     return form;
 }
 
