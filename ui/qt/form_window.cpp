@@ -222,8 +222,11 @@ void FormWindow::sync(Control& control) {
             auto& field = static_cast<TextField&>(control);
             style_text_field(*widget, field.style());
             if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-                if (line->text() != qstr(field.text())) line->setText(qstr(field.text()));
-                line->setCursorPosition(0);
+                // Only text written by code moves the cursor; the player's own typing keeps it where it is.
+                if (line->text() != qstr(field.text())) {
+                    line->setText(qstr(field.text()));
+                    line->setCursorPosition(0);
+                }
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
                 if (edit->toPlainText() != qstr(field.text())) edit->setPlainText(qstr(field.text()));
             }

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/headless/headless_backend.h"
+#include "ui/program.h"
+
+namespace {
+
+// Plays modal runs with a given function and records every dialog box.
+class ScriptedPlayer final : public ui::Automation {
+  public:
+    std::function<void(ui::Form&)> inside_modal;
+    std::vector<std::string> messages;
+    void run_modal(ui::Form& form) override {
+        if (inside_modal) inside_modal(form);
+    }
+    void message_shown(const std::string& text, const std::string&, ui::Icon) override {
+        messages.push_back(text);
+    }
+    std::optional<std::string> answer_input(const std::string&, const std::string&,
+                                            const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+class Panel final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Panel";
+    Panel() : Form(kName, "Panel", {100, 100}) {
+        box = add<ui::CheckBox>("chkbox", ui::Rect{}, nullptr, "");
+        button = add<ui::Button>("cmdgo", ui::Rect{}, nullptr, "Go");
+        box->on_click = [this] { clicks.push_back(box->checked()); };
+    }
+    ui::CheckBox* box;
+    ui::Button* button;
+    std::vector<bool> clicks;
+};
+
+class Dialog final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Dialog";
+    Dialog() : Form(kName, "Dialog", {50, 50}) {}
+};
+
+class UiModel : public ::testing::Test {
+  protected:
+    void SetUp() override { ui::Program::begin(backend); }
+    void TearDown() override { ui::Program::begin(backend); }
+    ScriptedPlayer player;
+    ui::HeadlessBackend backend{player};
+};
+
+}  // namespace
+
+TEST_F(UiModel, CheckBoxRaisesClickForPlayerAndForCodeOnlyOnRealChanges) {
+    Panel& panel = ui::screen<Panel>();
+    panel.box->player_click();
+    panel.box->set_checked(true);  // already ticked: no Click
+    panel.box->set_checked(false);
+    panel.box->player_click();
+    EXPECT_EQ(panel.clicks, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(UiModel, ClickFromCodeRunsNestedInsideTheSettingCode) {
+    Panel& panel = ui::screen<Panel>();
+    std::vector<std::string> order;
+    panel.box->on_click = [&] { order.push_back("click"); };
+    order.push_back("before");
+    panel.box->set_checked(true);
+    order.push_back("after");
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "click", "after"}));
+}
+
+TEST_F(UiModel, ScreenIsCreatedOnFirstReferenceAndFreshAfterDiscard) {
+    Panel& first = ui::screen<Panel>();
+    first.box->set_checked(true);
+    EXPECT_EQ(&ui::screen<Panel>(), &first);
+    EXPECT_FALSE(first.shown());
+    first.discard();
+    EXPECT_EQ(ui::Program::current().find(Panel::kName), nullptr);
+    EXPECT_FALSE(ui::screen<Panel>().box->checked());
+}
+
+TEST_F(UiModel, ModalRunsNestAndEndWhenTheScreenCloses) {
+    std::vector<std::string> order;
+    player.inside_modal = [&](ui::Form& form) {
+        order.push_back("in " + form.name());
+        if (form.name() == Panel::kName) {
+            ui::screen<Dialog>().show_modal();
+            order.push_back("back in Panel");
+        }
+        EXPECT_EQ(ui::Program::current().modal_runs().back(), &form);
+        form.discard();
+    };
+    ui::screen<Panel>().show_modal();
+    order.push_back("done");
+    EXPECT_EQ(order, (std::vector<std::string>{"in Panel", "in Dialog", "back in Panel", "done"}));
+    EXPECT_TRUE(ui::Program::current().modal_runs().empty());
+}
+
+TEST_F(UiModel, HandlerThatDiscardsItsOwnScreenFinishesSafely) {
+    Panel& panel = ui::screen<Panel>();
+    panel.button->on_click = [&panel] {
+        panel.discard();
+        panel.box->set_checked(true);  // the instance is still alive while its handler runs
+    };
+    panel.button->player_click();
+    EXPECT_EQ(ui::Program::current().find(Panel::kName), nullptr);
+}
+
+TEST_F(UiModel, EndingTheProgramClosesEveryScreenAndSilencesDialogs) {
+    ui::screen<Panel>().show();
+    player.inside_modal = [](ui::Form&) { ui::Program::current().end(); };
+    ui::screen<Dialog>().show_modal();
+    EXPECT_TRUE(ui::Program::current().ended());
+    EXPECT_TRUE(ui::Program::current().forms().empty());
+    ui::message_box("после конца", "Конец");
+    EXPECT_TRUE(player.messages.empty());
+}
