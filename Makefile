@@ -1,5 +1,5 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
-PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-dejavu-core
+PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
 JOBS ?= $(shell nproc)
 
 .PHONY: all run test deps clean

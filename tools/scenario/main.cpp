@@ -53,6 +53,13 @@ class Relay final : public ui::Automation {
     }
 };
 
+// The offscreen platform reports every window feature it lacks, and a test machine has no runtime
+// directory; those notes say nothing about the game.
+void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR")) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << "\n";
+}
+
 std::optional<std::string> run_file(const std::string& file, const Options& options) {
     bool readable = false;
     const scenario::Script script = scenario::read_script(file, readable);
@@ -95,6 +102,7 @@ int main(int argc, char** argv) {
         if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         }
+        qInstallMessageHandler(quiet_platform_notes);
         app = std::make_unique<QApplication>(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
     }
