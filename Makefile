@@ -1,8 +1,8 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
-PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
+PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps clean
+.PHONY: all run test package deps clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -15,6 +15,9 @@ test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+package: deps all
+	cmake --build build --target package
 
 # Installs the Debian packages the build needs when any is missing.
 deps:

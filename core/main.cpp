@@ -1,5 +1,6 @@
 // Дельцарь: the game on the desktop.
 #include <QApplication>
+#include <QIcon>
 
 #include "core/startup.h"
 #include "ui/program.h"
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("deltsar");
     QApplication::setApplicationDisplayName("Дельцарь");
     QApplication::setQuitOnLastWindowClosed(false);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/deltsar-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     ui::qt::QtBackend backend;
     ui::Program::begin(backend);
     start_program();

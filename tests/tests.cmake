@@ -14,3 +14,7 @@ foreach(script ${SCENARIOS})
 endforeach()
 
 add_test(NAME runner/failures COMMAND bash ${CMAKE_SOURCE_DIR}/tests/runner/check.sh $<TARGET_FILE:deltsar-scenario>)
+
+add_test(NAME data/desktop-entry COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/data/org.example.deltsar.desktop)
+add_test(NAME data/metainfo COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/data/org.example.deltsar.metainfo.xml)
+add_test(NAME data/package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_package.sh ${CMAKE_BINARY_DIR})
