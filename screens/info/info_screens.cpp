@@ -1,4 +1,13 @@
 #include "screens/info/info_screens.h"
 
-void show_about() {}
-void show_help() {}
+#include "screens/info/about.h"
+#include "screens/info/help2.h"
+#include "ui/program.h"
+
+void show_about() {
+    ui::screen<about>().show_modal();
+}
+
+void show_help() {
+    ui::screen<help2>().show();
+}

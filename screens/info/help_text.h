@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The whole help of the game, in the order a new player needs it.
+std::string help_text();
