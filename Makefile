@@ -2,7 +2,7 @@
 PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test package deps clean
+.PHONY: all run test package soak deps clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -15,6 +15,12 @@ test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A longer soak: make soak STEPS=1000000 SEED=7
+STEPS ?= 100000
+SEED ?= 1
+soak: deps all
+	./build/deltsar-soak --steps $(STEPS) --seed $(SEED)
 
 package: deps all
 	cmake --build build --target package

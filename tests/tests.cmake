@@ -18,3 +18,7 @@ add_test(NAME runner/failures COMMAND bash ${CMAKE_SOURCE_DIR}/tests/runner/chec
 add_test(NAME data/desktop-entry COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/data/org.example.deltsar.desktop)
 add_test(NAME data/metainfo COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/data/org.example.deltsar.metainfo.xml)
 add_test(NAME data/package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_package.sh ${CMAKE_BINARY_DIR})
+
+add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
+add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
+  $<TARGET_FILE:deltsar-soak> $<TARGET_FILE:deltsar-scenario>)
