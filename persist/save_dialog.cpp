@@ -1,4 +1,23 @@
 #include "persist/save_dialog.h"
 
-void open_save_dialog() {}
-void open_load_dialog() {}
+#include "core/module1.h"
+#include "persist/savegame.h"
+#include "ui/program.h"
+
+namespace {
+
+void open_dialog(i16 rezim1, i16 rezim2) {
+    game().run.rezim1 = rezim1;
+    game().run.rezim2 = rezim2;
+    ui::screen<savegame>().show_modal();
+}
+
+}  // namespace
+
+void open_save_dialog() {
+    open_dialog(-1, 0);
+}
+
+void open_load_dialog() {
+    open_dialog(0, -1);
+}

@@ -1,6 +1,7 @@
 // deltsar-scenario: plays scenario scripts against the game, headless or through the real widgets.
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -28,7 +29,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
             options.gui = true;
         } else if (arg == "--shots") {
             if (++i >= argc) return std::nullopt;
-            options.shots = argv[i];
+            options.shots = std::filesystem::absolute(argv[i]).string();
         } else if (arg.size() > 1 && arg[0] == '-') {
             return std::nullopt;
         } else {
@@ -83,7 +84,12 @@ std::optional<std::string> run_file(const std::string& file, const Options& opti
     ui::Program::begin(*backend);
     scenario::Runner runner(script, *player, options.gui, options.shots);
     relay.runner = &runner;
+    // A script runs in its own directory, where the file dialog's lists start, wherever it was started.
+    std::error_code ignored;
+    const auto started_in = std::filesystem::current_path(ignored);
+    std::filesystem::current_path(std::filesystem::absolute(file).parent_path(), ignored);
     auto failure = runner.run();
+    std::filesystem::current_path(started_in, ignored);
     ui::Program::begin(*backend);  // no screen of this run outlives its backend
     if (options.gui) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failure;

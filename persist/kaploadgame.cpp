@@ -1,0 +1,48 @@
+#include "core/kapitor.h"
+#include "core/module1.h"
+#include "core/startup.h"
+#include "persist/ownership_marks.h"
+#include "persist/save_file_io.h"
+#include "persist/save_format.h"
+#include "persist/save_game.h"
+#include "season/market.h"
+#include "ui/number_text.h"
+#include "ui/program.h"
+
+namespace {
+
+// The whole file is read and checked into a copy first; the game only ever sees a sound save.
+std::optional<std::string> read_save(const std::string& path, GameState& loaded) {
+    std::string bytes;
+    if (auto problem = read_file_start(path, kMaxSaveFileBytes, bytes)) return problem;
+    const auto problem = read_save_file_text(bytes, loaded);
+    if (!problem) return std::nullopt;
+    if (problem->line == 0) return problem->what;
+    return "строка " + std::to_string(problem->line) + ": " + problem->what;
+}
+
+// The panel shows the loaded game's difficulty, a value the game never sets as its number.
+void show_difficulty(i16 sloznost) {
+    const std::string word = difficulty_text(sloznost);
+    ui::screen<Kapitor>().txtsloznost->set_text(word.empty() ? ui::number_text(sloznost) : word);
+}
+
+}  // namespace
+
+bool kaploadgame() {
+    GameState& s = game();
+    const std::string path = s.run.putload;
+    GameState loaded = s;
+    if (const auto problem = read_save(path, loaded)) {
+        ui::message_box("Не удалось загрузить игру из файла " + path + " (" + *problem + ")",
+                        "Ошибка загрузки", ui::Icon::error);
+        return false;
+    }
+    s = std::move(loaded);
+    s.run.nomerfaila = kLowestFreeFileHandle;
+    rebuild_ownership_marks();
+    proverka();
+    poroverkabirza();
+    show_difficulty(s.sloznost);
+    return true;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// After a load: every item's sell box, armed flag and main-screen buttons as the owned values read say,
+// without running any sale or dismissal.
+void rebuild_ownership_marks();

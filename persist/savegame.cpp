@@ -1,0 +1,93 @@
+#include "persist/savegame.h"
+
+#include "core/module1.h"
+#include "persist/save_game.h"
+#include "ui/program.h"
+
+namespace {
+
+// What each of the two buttons asks for, where it puts the path and what it hands the path to.
+struct Mode {
+    const char* empty_text;
+    const char* empty_title;
+    std::string ProgramRun::*target;
+    bool (*procedure)();
+};
+constexpr Mode kSaving{"Введите имя записываемой игры", "Нет имени", &ProgramRun::putsave, kapsavegame};
+constexpr Mode kLoading{"Выберите имя ранее записанной игры из списка", "Выберите имя игры",
+                        &ProgramRun::putload, kaploadgame};
+
+}  // namespace
+
+// Places from the dialog's twips, 15 to the pixel.
+savegame::savegame() : Form(kName, "Соранить игру", {397, 274}) {
+    txtsavegame = add<ui::TextField>("txtsavegame", ui::Rect{184, 0, 209, 19}, nullptr,
+                                     ui::TextFieldStyle{.read_only = false});
+    Label1 = add<ui::Label>("Label1", ui::Rect{72, 0, 105, 17}, nullptr, "Введите имя файла:");
+    Label2 = add<ui::Label>("Label2", ui::Rect{0, 0, 169, 25}, nullptr, "Выбирете файл игры из списка:");
+    filesave = add<ui::FileList>("filesave", ui::Rect{0, 24, 177, 214}, nullptr, "*.dlr");
+    Dirsave = add<ui::DirList>("Dirsave", ui::Rect{184, 24, 211, 186}, nullptr);
+    disksave = add<ui::DriveList>("disksave", ui::Rect{0, 248, 177, 21}, nullptr);
+    cmdsave = add<ui::Button>("cmdsave", ui::Rect{184, 224, 121, 49}, nullptr, "Сохранить");
+    cmdload = add<ui::Button>("cmdload", ui::Rect{184, 224, 121, 49}, nullptr, "Загрузить");
+    auto* cmdexit = add<ui::Button>("cmdexit", ui::Rect{312, 224, 81, 49}, nullptr, "Выйти");
+    for (ui::Control* hidden : {static_cast<ui::Control*>(Label1), static_cast<ui::Control*>(Label2),
+                                static_cast<ui::Control*>(cmdsave), static_cast<ui::Control*>(cmdload)}) {
+        hidden->set_visible(false);
+    }
+    wire_lists();
+    cmdsave->on_click = [this] { choose(true); };
+    cmdload->on_click = [this] { choose(false); };
+    cmdexit->on_click = [this] {
+        game().run.rezim1 = 0;
+        game().run.rezim2 = -1;
+        discard();
+    };
+    for (std::size_t i = 0; i < bukvi.size(); ++i)
+        expose(ui::array_element("bukvi", static_cast<int>(i)), &bukvi[i]);
+}
+
+void savegame::wire_lists() {
+    // A drive that is not ready leaves the lists where they were; the drive list keeps showing it.
+    disksave->on_change = [this] {
+        if (!Dirsave->set_path(disksave->drive())) filesave->set_path(Dirsave->path());
+    };
+    Dirsave->on_change = [this] { filesave->set_path(Dirsave->path()); };
+    filesave->on_click = [this](const std::string& file_name) {
+        if (game().run.rezim1 != 0) return;
+        txtsavegame->set_text(file_name);
+    };
+}
+
+void savegame::load() {
+    const ProgramRun& run = game().run;
+    if (run.rezim1 == -1) {
+        cmdsave->set_visible(true);
+        Label2->set_visible(false);
+        Label1->set_visible(true);
+        txtsavegame->set_read_only(false);
+    }
+    if (run.rezim2 == -1) {
+        cmdload->set_visible(true);
+        Label1->set_visible(false);
+        Label2->set_visible(true);
+        txtsavegame->set_read_only(true);
+    }
+}
+
+void savegame::numew() {
+    bukvi = keyboard_letters();
+}
+
+void savegame::choose(bool saving) {
+    const Mode& mode = saving ? kSaving : kLoading;
+    const std::string name = txtsavegame->text();
+    if (name.empty()) {
+        ui::message_box(mode.empty_text, mode.empty_title, ui::Icon::error);
+        return;
+    }
+    numew();
+    game().run.*mode.target = save_path(bukvi, Dirsave->path(), name);
+    // A file that cannot be written or read keeps the dialog open for another choice.
+    if (mode.procedure()) discard();
+}
