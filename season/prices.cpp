@@ -20,10 +20,9 @@ struct Year {
 };
 
 Year year_terms(i16 god) {
-    const i16 since = static_cast<i16>(god - 1998);
+    const i16 since = saturate<i16>(god - 1998);
     return {static_cast<double>(god), since / 2.0, since / 3.0,
-            static_cast<double>(static_cast<i16>(god - 1500)),
-            static_cast<double>(saturate<i16>(god + 1500))};
+            static_cast<double>(saturate<i16>(god - 1500)), static_cast<double>(saturate<i16>(god + 1500))};
 }
 
 struct PriceRow {

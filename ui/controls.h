@@ -38,6 +38,10 @@ class Control {
     Form& form() const { return form_; }
     Control* container() const { return container_; }
     Rect rect() const { return rect_; }
+    void set_rect(Rect rect) {
+        rect_ = rect;
+        changed();
+    }
 
     bool visible() const { return visible_; }
     void set_visible(bool visible);

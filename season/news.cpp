@@ -1,0 +1,3 @@
+#include "season/news.h"
+
+void proverkapogoda() {}

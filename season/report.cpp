@@ -1,0 +1,52 @@
+#include "season/report.h"
+
+#include "core/module1.h"
+#include "ui/program.h"
+
+namespace {
+
+constexpr int kWidth = 620;
+constexpr int kLineHeight = 20;
+constexpr int kButtonHeight = 30;
+
+constexpr ui::TextFieldStyle kLineStyle{.read_only = true, .border = false};
+
+ui::Rect button_place(int lines) {
+    return {0, lines * kLineHeight, kWidth, kButtonHeight};
+}
+
+ui::Size report_size(int lines) {
+    return {kWidth, lines * kLineHeight + kButtonHeight};
+}
+
+}  // namespace
+
+et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {.task_bar_entry = false}) {
+    for (int i = 0; i < kMostLines; ++i) {
+        const ui::Rect place{0, i * kLineHeight, kWidth, kLineHeight};
+        lines_[static_cast<std::size_t>(i)] =
+            add<ui::TextField>(ui::array_element("t", i), place, nullptr, kLineStyle);
+        if (i >= kLaidOutLines) lines_[static_cast<std::size_t>(i)]->set_visible(false);
+    }
+    cmdok_ = add<ui::Button>("cmdok", button_place(kLaidOutLines), nullptr, "OK");
+    cmdok_->on_click = [this] { hide(); };
+}
+
+void et::write_line(int index, const std::string& text) {
+    if (index < 0 || index >= kMostLines) return;
+    lines_[static_cast<std::size_t>(index)]->set_text(text);
+    if (index >= held_) hold_lines(index + 1);
+}
+
+void et::hold_lines(int count) {
+    for (int i = held_; i < count; ++i) lines_[static_cast<std::size_t>(i)]->set_visible(true);
+    held_ = count;
+    cmdok_->set_rect(button_place(count));
+    set_size(report_size(count));
+}
+
+void report_line(const std::string& text) {
+    GameState& s = game();
+    ui::screen<et>().write_line(s.strokaitogov, text);
+    s.strokaitogov = saturate<i16>(s.strokaitogov + 1);
+}

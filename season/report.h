@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "ui/form.h"
+
+// The season report "Итоги сезона:": its lines one under the other, and "OK" below them. Seven lines
+// are laid out; a season that brings more grows the report to hold them, up to the nine a season can
+// bring (three pending news and three news draws of two lines each).
+class et final : public ui::Form {
+  public:
+    static constexpr const char* kName = "et";
+    static constexpr int kLaidOutLines = 7;
+    static constexpr int kMostLines = 9;
+
+    et();
+
+    // Writes line `index` of the report; a line beyond those a season can bring has no place.
+    void write_line(int index, const std::string& text);
+
+  private:
+    void hold_lines(int count);
+
+    std::array<ui::TextField*, kMostLines> lines_{};
+    ui::Button* cmdok_ = nullptr;
+    int held_ = kLaidOutLines;
+};
+
+// Report line: the text goes into t(strokaitogov) of the report, and strokaitogov moves on by one.
+void report_line(const std::string& text);

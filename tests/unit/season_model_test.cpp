@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/kapitor.h"
+#include "core/module1.h"
+#include "season/market.h"
+#include "season/report.h"
+#include "ui/headless/headless_backend.h"
+#include "ui/program.h"
+
+namespace {
+
+class NoPlayer final : public ui::Automation {
+  public:
+    void run_modal(ui::Form&) override {}
+    void message_shown(const std::string&, const std::string&, ui::Icon) override {}
+    std::optional<std::string> answer_input(const std::string&, const std::string&,
+                                            const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+// A fresh game as the start-up leaves it, every question left unanswered.
+class Season : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_module1();
+        module1().random.make_repeatable(1);
+        ui::Program::begin(backend);
+        ui::screen<Kapitor>();
+    }
+    void TearDown() override { ui::Program::begin(backend); }
+
+    static Company& company(CompanyIndex c) { return game().companies[c]; }
+    static void draw(std::initializer_list<double> rs) {
+        for (double r : rs) module1().random.queue_draw(r);
+    }
+    // The twenty company draws after the windfall, all zero but those given.
+    static void quiet_company_draws() {
+        for (int i = 0; i < 20; ++i) draw({0});
+    }
+
+    NoPlayer player;
+    ui::HeadlessBackend backend{player};
+};
+
+}  // namespace
+
+TEST_F(Season, ValueMovesByItsStepBadNewsDragAndWindfall) {
+    game().sloznost = 2;
+    company(CompanyIndex::microsoft).krizis = 2;
+    company(CompanyIndex::ibm).krizis = 5;
+    company(CompanyIndex::oil).krizis = 1;
+    // round(0.0755 × 53) = 4: oil's slot on "Средне"
+    draw({0.0755});
+    draw({0.5, 0.5, 0, 0, 0.25, 0.25});
+    for (int i = 0; i < 14; ++i) draw({0});
+    cennikbirza();
+
+    EXPECT_EQ(module1().random.queued_left(), 0u);
+    // +250000 of its step, −2 × 300000 of news, −2 × 0.5 × 100000 of drag
+    EXPECT_EQ(company(CompanyIndex::microsoft).stoimost, 4550000);
+    EXPECT_EQ(company(CompanyIndex::ibm).stoimost, 2750000);
+    EXPECT_EQ(company(CompanyIndex::mara).stoimost, 5085000);
+    EXPECT_EQ(company(CompanyIndex::oil).stoimost, 12600000);
+    EXPECT_EQ(company(CompanyIndex::kodak).stoimost, 2500000);
+}
+
+TEST_F(Season, WindfallOutsideTheCompaniesAndTheTableReachesNobody) {
+    struct Case {
+        i16 sloznost;
+        double r;
+    };
+    // slot 0; the top slot 57 on "Трудно"; an odd difficulty drawing beyond the table or below it
+    const Case cases[] = {{1, 0}, {3, 0.99999}, {20, 0.99}, {-20, 0.5}};
+    for (const Case& c : cases) {
+        SetUp();
+        game().sloznost = c.sloznost;
+        draw({c.r});
+        quiet_company_draws();
+        cennikbirza();
+        for (CompanyIndex i : kAllCompanies)
+            EXPECT_EQ(company(i).stoimost, info(i).start_value) << c.sloznost << " " << info(i).key;
+    }
+}
+
+TEST_F(Season, DerivedFiguresStayExactWhereTheProductsLeaveTheRange) {
+    company(CompanyIndex::microsoft).stoimost = 2147483647;
+    company(CompanyIndex::microsoft).pr = 100;
+    company(CompanyIndex::ibm).stoimost = -2147483647 - 1;
+    company(CompanyIndex::ibm).pr = 1;
+    poroverkabirza();
+
+    EXPECT_EQ(company(CompanyIndex::microsoft).stoimostakcii, 5368709);
+    EXPECT_EQ(company(CompanyIndex::microsoft).prodazaakcii, 2147484);
+    EXPECT_EQ(company(CompanyIndex::microsoft).dahod, 21474836);
+    EXPECT_EQ(company(CompanyIndex::ibm).stoimostakcii, -5368709);
+    EXPECT_EQ(company(CompanyIndex::ibm).prodazaakcii, -2147484);
+    EXPECT_EQ(company(CompanyIndex::ibm).dahod, -214748);
+}
+
+TEST_F(Season, ReportShowsSevenLinesAndGrowsForTheEighthAndNinth) {
+    et& report = ui::screen<et>();
+    auto line = [&](int i) { return static_cast<ui::TextField*>(report.control(ui::array_element("t", i))); };
+    auto* cmdok = report.control("cmdok");
+    const ui::Size laid_out = report.size();
+    EXPECT_FALSE(line(7)->visible());
+    EXPECT_GE(cmdok->rect().y, line(6)->rect().y + line(6)->rect().h);
+
+    game().strokaitogov = 0;
+    for (int i = 0; i < 7; ++i) report_line("строка " + std::to_string(i));
+    EXPECT_EQ(game().strokaitogov, 7);
+    EXPECT_EQ(line(0)->text(), "строка 0");
+    EXPECT_EQ(line(6)->text(), "строка 6");
+    EXPECT_EQ(report.size().h, laid_out.h);
+    EXPECT_FALSE(line(7)->visible());
+
+    report_line("строка 7");
+    report_line("строка 8");
+    EXPECT_EQ(game().strokaitogov, 9);
+    for (int i : {7, 8}) {
+        EXPECT_TRUE(line(i)->visible());
+        EXPECT_EQ(line(i)->text(), "строка " + std::to_string(i));
+    }
+    EXPECT_GE(cmdok->rect().y, line(8)->rect().y + line(8)->rect().h);
+    EXPECT_GE(report.size().h, cmdok->rect().y + cmdok->rect().h);
+    EXPECT_GT(report.size().h, laid_out.h);
+
+    // A counter beyond every line writes nowhere and still moves on.
+    report_line("лишняя");
+    EXPECT_EQ(game().strokaitogov, 10);
+    EXPECT_EQ(line(8)->text(), "строка 8");
+}
