@@ -1,8 +1,8 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
-PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream
+PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test package soak deps clean
+.PHONY: all run test package soak bench deps clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -15,6 +15,10 @@ test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The benchmarks' table and their three ratios, from an optimised build.
+bench: deps all
+	./build/deltsar-bench
 
 # A longer soak: make soak STEPS=1000000 SEED=7
 STEPS ?= 100000

@@ -1,0 +1,31 @@
+#include "bench/process_timing.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+ProcessRun run_process(const std::string& path) {
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("XDG_RUNTIME_DIR", std::filesystem::temp_directory_path().c_str(), 0);
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(path + " did not exit cleanly");
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), usage.ru_maxrss};
+}
+
+std::string own_directory() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}

@@ -1,0 +1,63 @@
+// One whole season turn in the headless backend against its floor: the same draws, roundings and
+// arithmetic without any screen.
+#include <benchmark/benchmark.h>
+
+#include "bench/turn_floor.h"
+#include "core/module1.h"
+#include "core/startup.h"
+#include "season/season_turn.h"
+#include "ui/automation.h"
+#include "ui/headless/headless_backend.h"
+#include "ui/program.h"
+
+namespace {
+
+// Closes the season report as soon as it is shown.
+class ReportCloser final : public ui::Automation {
+  public:
+    void run_modal(ui::Form& form) override {
+        if (auto* ok = form.control("cmdok")) static_cast<ui::Button*>(ok)->player_click();
+    }
+    void message_shown(const std::string&, const std::string&, ui::Icon) override {}
+    std::optional<std::string> answer_input(const std::string& prompt, const std::string&,
+                                            const std::string&) override {
+        return prompt == "Введите имя" ? "Бенч" : "30";
+    }
+};
+
+void keep_alive(GameState& s) {
+    // A long life and no loan, so that no turn of the run ends the game.
+    s.vozrast = 30;
+    s.dolgojitie = 30000;
+    s.zdorovie = 0;
+}
+
+void BM_SeasonTurn(benchmark::State& state) {
+    ReportCloser player;
+    ui::HeadlessBackend backend(player);
+    reset_module1();
+    module1().random.make_repeatable(1);
+    ui::Program::begin(backend);
+    start_program();
+    for (auto _ : state) {
+        keep_alive(game());
+        season_turn();
+    }
+    ui::Program::begin(backend);
+}
+
+void BM_SeasonFloor(benchmark::State& state) {
+    reset_module1();
+    module1().random.make_repeatable(1);
+    GameState s = start_values(GameState{});
+    for (auto _ : state) {
+        keep_alive(s);
+        turn_floor(s, module1().random);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SeasonTurn);
+BENCHMARK(BM_SeasonFloor);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "core/random_source.h"
+
+// The least a season turn must do: its 49 draws, their roundings and its arithmetic on the state, with no
+// screen, no text and no report.
+void turn_floor(GameState& s, RandomSource& random);
