@@ -6,6 +6,7 @@
 #include "core/kapitor.h"
 #include "core/module1.h"
 #include "core/sloznostigri.h"
+#include "screens/trade/buyshell.h"
 #include "season/market.h"
 #include "season/prices.h"
 #include "ui/number_text.h"
@@ -86,6 +87,7 @@ void startup_sequence(Kapitor& screen) {
     if (s.run.zanovo == 0) ask_questions(s);
     screen.txtsloznost->set_text(difficulty_text(s.sloznost));
     s = start_values(s);
+    clear_buyshell_for_restart();
     kodi();
     cennik();
     proverka();

@@ -10,7 +10,13 @@ class birja final : public ui::Form {
   public:
     static constexpr const char* kName = "birja";
     birja();
+    // A screen being built shows current figures at once.
+    void load() override;
 
     // The field txt<figure><company>, for the figures stoimost, stoimostakcii, prodazaakcii, dahod, pr.
     ui::TextField* figure_field(std::string_view figure, CompanyIndex c) const;
+
+  private:
+    void hint_on(ui::Button* button, std::string_view what, CompanyIndex c);
+    ui::TextField* txthelp_ = nullptr;
 };

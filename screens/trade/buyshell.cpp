@@ -32,6 +32,8 @@ buyshell::buyshell()
     }
     add<ui::TextField>("txthelp", ui::Rect{8, frame_h + 16, 3 * kFrameW + 16, 24}, nullptr,
                        ui::TextFieldStyle{.read_only = true, .window_background = true});
+    wire_deals();
+    wire_hints();
 }
 
 void buyshell::add_row(ui::Control* frame, int row, const std::string& key, const std::string& caption,

@@ -17,6 +17,12 @@ class buyshell final : public ui::Form {
     ui::TextField* price_field(std::string_view price_var) const;
 
   private:
+    void wire_deals();
+    void wire_hints();
     void add_row(ui::Control* frame, int row, const std::string& key, const std::string& caption,
                  const std::string& price_var, bool worker_row);
 };
+
+// The restart's part on the buy/sell screen, when it exists: every item disarmed, then every box
+// cleared, so that no sale or dismissal runs. The screen stays shown or hidden as it was.
+void clear_buyshell_for_restart();

@@ -1,5 +1,18 @@
 #include "screens/trade/open_trade.h"
 
-void open_buyshell() {}
-void open_birja() {}
-void open_bankir() {}
+#include "screens/trade/bankir.h"
+#include "screens/trade/birja.h"
+#include "screens/trade/buyshell.h"
+#include "ui/program.h"
+
+void open_buyshell() {
+    ui::screen<buyshell>().show();
+}
+
+void open_birja() {
+    ui::screen<birja>().show();
+}
+
+void open_bankir() {
+    ui::screen<bankir>().show();
+}

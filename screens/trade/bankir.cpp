@@ -1,0 +1,62 @@
+#include "screens/trade/bankir.h"
+
+#include <array>
+#include <string>
+
+#include "screens/trade/bank_deals.h"
+
+namespace {
+
+struct BankRow {
+    i32 step;
+    const char* plus;   // takes a loan or deposits
+    const char* minus;  // repays or withdraws
+};
+
+constexpr std::array<BankRow, 6> kLoanRows{{
+    {1, "cmd1p", "cmd1m"},
+    {100, "cmd100p", "cmd100m"},
+    {1000, "cmd1000p", "cmd1000m"},
+    {10000, "cmd10000p", "cmd10000m"},
+    {100000, "cmd100000p", "cmd100000m"},
+    {1000000, "cmd1000000p", "cmd1000000m"},
+}};
+
+constexpr std::array<BankRow, 5> kDepositRows{{
+    {1000, "cmd1000vp", "cmd1000vm"},
+    {10000, "cmd10000vp", "cmd10000vm"},
+    {100000, "cmd100000vp", "cmd100000vm"},
+    {1000000, "cmd1000000vp", "cmd1000000vm"},
+    {10000000, "cmd10000000vp", "cmd10000000vm"},
+}};
+
+constexpr int kRowH = 28;
+constexpr int kLoanTop = 44;
+constexpr int kDepositLabel = kLoanTop + static_cast<int>(kLoanRows.size()) * kRowH + 6;
+constexpr int kDepositTop = kDepositLabel + 22;
+constexpr int kFrameH = kDepositTop + static_cast<int>(kDepositRows.size()) * kRowH + 8;
+
+}  // namespace
+
+bankir::bankir() : Form(kName, "Банк", {300, kFrameH + 16}, {.close_box = true, .task_bar_entry = false}) {
+    const int picture_h = (kFrameH - 16) / 3;
+    for (int i = 0; i < 3; ++i) {
+        add<ui::Picture>("Image" + std::to_string(i + 1),
+                         ui::Rect{8, 12 + i * (picture_h + 8), 64, picture_h}, nullptr, "bank");
+    }
+    auto* frame = add<ui::Frame>("frmbank", ui::Rect{80, 8, 212, kFrameH}, nullptr, "Банк");
+    add<ui::Label>("lblssuda", ui::Rect{8, 20, 196, 18}, frame, "     Взять ссуду");
+    add<ui::Label>("lblvklad", ui::Rect{8, kDepositLabel, 196, 18}, frame, "Сделать вклад");
+    const auto add_rows = [&](const auto& rows, int top, void (*plus)(i32), void (*minus)(i32)) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const BankRow& row = rows[i];
+            const int y = top + static_cast<int>(i) * kRowH;
+            add<ui::Button>(row.minus, ui::Rect{8, y, 32, 24}, frame, "-")->on_click =
+                [minus, step = row.step] { minus(step); };
+            add<ui::Button>(row.plus, ui::Rect{46, y, 158, 24}, frame, std::to_string(row.step))->on_click =
+                [plus, step = row.step] { plus(step); };
+        }
+    };
+    add_rows(kLoanRows, kLoanTop, take_loan, repay_loan);
+    add_rows(kDepositRows, kDepositTop, deposit, withdraw);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/kapitor.h"
+#include "core/module1.h"
+#include "screens/trade/buyshell.h"
+#include "ui/headless/headless_backend.h"
+#include "ui/program.h"
+
+namespace {
+
+class NoPlayer final : public ui::Automation {
+  public:
+    void run_modal(ui::Form&) override {}
+    void message_shown(const std::string& text, const std::string&, ui::Icon) override { messages += text; }
+    std::optional<std::string> answer_input(const std::string&, const std::string&,
+                                            const std::string&) override {
+        return std::nullopt;
+    }
+    std::string messages;
+};
+
+// A game started without questions, with everything affordable at a price of 1000 and enough workers.
+class BoxProtocol : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_module1();
+        ui::Program::begin(backend);
+        game().run.zanovo = -1;
+        game().sloznost = 1;
+        ui::screen<Kapitor>();
+        GameState& s = game();
+        for (Building& b : s.buildings) b.cena = 1000;
+        for (Possession& p : s.possessions) p.cena = 1000;
+        for (Staff& member : s.staff) member.cena = 1000;
+        s.cenarabochego = 0;
+        for (int i = 0; i < 50; ++i) click("cmdraboci");
+        s.nalichnie = 100000;
+    }
+    void TearDown() override { ui::Program::begin(backend); }
+
+    buyshell& screen() { return ui::screen<buyshell>(); }
+    void click(const std::string& button) {
+        static_cast<ui::Button*>(screen().control(button))->player_click();
+    }
+
+    NoPlayer player;
+    ui::HeadlessBackend backend{player};
+};
+
+}  // namespace
+
+// An accident takes an item by clearing its box from code: that runs the very sale or dismissal of the
+// player's click, once, and the nested Click of the sale's own clearing runs nothing.
+TEST_F(BoxProtocol, ClearingAnArmedBoxFromCodeSellsOnce) {
+    GameState& s = game();
+    for (BuildingIndex b : kAllBuildings) {
+        click("cmd" + std::string(info(b).key));
+        ASSERT_EQ(s.buildings[b].flag, -1) << info(b).key;
+        screen().box(b)->set_checked(false);
+        EXPECT_EQ(s.buildings[b].flag, 0) << info(b).key;
+        EXPECT_EQ(s.buildings[b].est, 0) << info(b).key;
+        EXPECT_EQ(s.nalichnie, 99500) << info(b).key;
+        EXPECT_EQ(s.normakredita, 5000) << info(b).key;
+        EXPECT_EQ(s.nedvizimost, 0) << info(b).key;
+        EXPECT_EQ(s.dohod, 0) << info(b).key;
+        s.nalichnie = 100000;
+    }
+    for (PossessionIndex p : kAllPossessions) {
+        click("cmd" + std::string(info(p).key));
+        screen().box(p)->set_checked(false);
+        EXPECT_EQ(s.possessions[p].flag, 0) << info(p).key;
+        EXPECT_EQ(s.nalichnie, 99500) << info(p).key;
+        EXPECT_EQ(s.normakredita, 5000) << info(p).key;
+        s.nalichnie = 100000;
+    }
+    EXPECT_EQ(s.rashod, 0);
+    EXPECT_EQ(ui::screen<Kapitor>().txtnalichnie->text(), "99500");
+    EXPECT_EQ(player.messages, "");
+}
+
+TEST_F(BoxProtocol, ClearingAHiredStaffBoxFromCodeDismissesAndHidesTheButtons) {
+    GameState& s = game();
+    Kapitor& main = ui::screen<Kapitor>();
+    click("cmdvrach");
+    click("cmdadvokat");
+    click("cmdohrana");
+    ASSERT_TRUE(main.cmdhospital->visible());
+    ASSERT_TRUE(main.cmdup->visible());
+    EXPECT_EQ(s.rashod, 300);
+    screen().box(StaffIndex::vrach)->set_checked(false);
+    EXPECT_FALSE(main.cmdzdorovie->visible());
+    EXPECT_FALSE(main.cmdhospital->visible());
+    EXPECT_TRUE(main.cmdup->visible());
+    screen().box(StaffIndex::advokat)->set_checked(false);
+    screen().box(StaffIndex::ohrana)->set_checked(false);
+    EXPECT_FALSE(main.cmdup->visible());
+    for (StaffIndex kind : kAllStaff) {
+        EXPECT_EQ(s.staff[kind].flag, 0);
+        EXPECT_EQ(s.staff[kind].est, 0);
+    }
+    EXPECT_EQ(s.rashod, 0);
+    EXPECT_EQ(s.nalichnie, 97000);
+}
