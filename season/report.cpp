@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kWidth = 620;
+constexpr int kWidth = 760;
 constexpr int kLineHeight = 20;
 constexpr int kButtonHeight = 30;
 
