@@ -1,0 +1,110 @@
+#include "screens/casino/kazino.h"
+
+#include <string>
+
+#include "core/module1.h"
+#include "screens/casino/cash_field.h"
+#include "ui/number_text.h"
+
+namespace {
+
+// 10365 × 6360 twips at 15 twips a pixel.
+constexpr ui::Size kCasinoSize{691, 424};
+
+constexpr int kFirstRowY = 76;
+constexpr int kRowPitch = 44;
+
+constexpr ui::TextFieldStyle kCounter{.read_only = true};
+
+std::string field_name(const ChipOffer& offer, const char* suffix) {
+    return "txt" + std::string(offer.key) + suffix;
+}
+
+}  // namespace
+
+kazino::kazino() : Form(kName, "Казино", kCasinoSize, {.close_box = false, .task_bar_entry = false}) {
+    build_chip_counter();
+    build_betting_table();
+    build_lohotron();
+    expose_variables();
+}
+
+void kazino::expose_variables() {
+    expose("nal", &nal);
+    for (ChipUnit unit : kAllChipUnits) {
+        const std::string key(info(unit).key);
+        expose("call" + key, &chips.call[unit]);
+        expose("cs" + key, &chips.cs[unit]);
+    }
+    expose("fishki", &fishki);
+    expose("stavki", &stavki);
+    for (std::size_t slot = 0; slot < stavka.size(); ++slot)
+        expose(ui::array_element("stavka", static_cast<int>(slot)), &stavka[slot]);
+    expose("vipalo", &vipalo);
+}
+
+// The chip counter: cash, the six offers, the counters and the lines that lead to their total.
+void kazino::build_chip_counter() {
+    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{8, 11, 48, 18}, nullptr, "Денег:  ");
+    txtnal = add<ui::TextField>("txtnal", ui::Rect{58, 8, 110, 22}, nullptr, kCounter);
+    add<ui::Label>("lblobmen", ui::Rect{8, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
+    add<ui::Label>("lblvsego", ui::Rect{156, 58, 110, 16}, nullptr, "Всего:      Сумма:");
+    for (ChipUnit unit : kAllChipUnits) {
+        const ChipOffer& offer = info(unit);
+        const int y = kFirstRowY + kRowPitch * static_cast<int>(unit);
+        add<ui::Picture>("picfishki" + std::string(offer.key), ui::Rect{6, y + 4, 34, 34}, nullptr,
+                         std::string(offer.drawing));
+        add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{42, y + 14, 58, 18}, nullptr,
+                       std::string(offer.price_caption));
+        add<ui::Button>(std::string(offer.button), ui::Rect{100, y + 10, 52, 24}, nullptr, "Купить")
+            ->on_click = [this, unit] { buy(unit); };
+        unit_fields[unit] =
+            add<ui::TextField>(field_name(offer, "call"), ui::Rect{156, y + 11, 38, 22}, nullptr, kCounter);
+        chip_fields[unit] =
+            add<ui::TextField>(field_name(offer, "cs"), ui::Rect{198, y + 11, 44, 22}, nullptr, kCounter);
+    }
+    // The lines meet halfway down the six rows, where the total stands.
+    add<ui::Picture>("picprovoda", ui::Rect{242, kFirstRowY, 14, kRowPitch * 6}, nullptr, "casino_wires");
+    txtcall = add<ui::TextField>("txtcall", ui::Rect{256, kFirstRowY + kRowPitch * 3 - 11, 48, 22}, nullptr,
+                                 kCounter);
+    add<ui::Button>("cmdexit", ui::Rect{6, 360, 250, 32}, nullptr, "Обменять фишки и уйти")->on_click =
+        [this] { cash_out(); };
+    for (ui::TextField* field : {txtnal, txtcall}) field->set_text("0");
+    for (ChipUnit unit : kAllChipUnits) {
+        unit_fields[unit]->set_text("0");
+        chip_fields[unit]->set_text("0");
+    }
+}
+
+void kazino::load() {
+    chips = {};
+    module1().random.reseed_from_clock();
+    stavki = 0;
+    nal = cash_field_number();
+    proverka();
+}
+
+void kazino::proverka() {
+    lbldeneg->set_caption("Денег:");
+    txtnal->set_text(ui::number_text(nal));
+    set_cash_field(nal);
+    fishki = chips.total();
+    for (ChipUnit unit : kAllChipUnits) {
+        unit_fields[unit]->set_text(ui::number_text(chips.call[unit]));
+        chip_fields[unit]->set_text(ui::number_text(chips.cs[unit]));
+    }
+    txtcall->set_text(ui::number_text(fishki));
+}
+
+// An offer the cash does not cover is ignored without a word.
+void kazino::buy(ChipUnit unit) {
+    if (nal < info(unit).price) return;
+    nal -= info(unit).price;
+    chips.add_units(unit, 1);
+    proverka();
+}
+
+void kazino::cash_out() {
+    set_cash_field(std::int64_t{fishki} * kCashOutPerChip + nal);
+    hide();
+}
