@@ -5,6 +5,7 @@
 
 namespace {
 
+// Wide enough for the longest line a season can bring, the airport's accident news.
 constexpr int kWidth = 760;
 constexpr int kLineHeight = 20;
 constexpr int kButtonHeight = 30;
