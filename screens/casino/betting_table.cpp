@@ -92,6 +92,7 @@ void kazino::spin() {
     }
     vipalo = saturate_round<i16>(module1().random.next() * kCells);
     if (stavka[static_cast<std::size_t>(vipalo)] == -1) {
+        // A game holds six bets at most; the table's last row is the top.
         const BetPrize& prize =
             kBetPrizes[static_cast<std::size_t>(std::min<int>(stavki, kBetPrizes.size()) - 1)];
         ui::message_box(prize.message, "Выигрыш");

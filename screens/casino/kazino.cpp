@@ -69,11 +69,6 @@ void kazino::build_chip_counter() {
                                  kCounter);
     add<ui::Button>("cmdexit", ui::Rect{6, 360, 250, 32}, nullptr, "Обменять фишки и уйти")->on_click =
         [this] { cash_out(); };
-    for (ui::TextField* field : {txtnal, txtcall}) field->set_text("0");
-    for (ChipUnit unit : kAllChipUnits) {
-        unit_fields[unit]->set_text("0");
-        chip_fields[unit]->set_text("0");
-    }
 }
 
 void kazino::load() {
