@@ -1,6 +1,5 @@
 #include "persist/cp1251.h"
 
-#include <QList>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -9,24 +8,25 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1251";
 
-bool breaks_a_line(char32_t c) {
-    return c < 0x20 && c != '\t';
+// What the converter writes for every character that the code page cannot hold.
+constexpr char kSubstitute = '\x1A';
+
+bool breaks_a_line(QChar c) {
+    return c.unicode() < 0x20 && c != u'\t';
 }
 
 }  // namespace
 
 std::string to_cp1251(std::string_view utf8) {
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    for (QChar& c : text) {
+        if (breaks_a_line(c)) c = u'?';
+    }
     QStringEncoder encoder(kCodePage);
-    std::string bytes;
-    // One character at a time, so that each one that does not fit becomes exactly one "?".
-    for (const char32_t c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
-        encoder.resetState();
-        const QByteArray one = encoder.encode(QString::fromUcs4(&c, 1));
-        if (breaks_a_line(c) || encoder.hasError() || one.size() != 1) {
-            bytes += '?';
-        } else {
-            bytes += one.front();
-        }
+    const QByteArray encoded = encoder.encode(text);
+    std::string bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    for (char& b : bytes) {
+        if (b == kSubstitute) b = '?';
     }
     return bytes;
 }

@@ -16,7 +16,8 @@ bool write_whole_file(const std::string& path, std::string_view bytes) {
     QSaveFile file(qpath(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    // A disk that fills up shows only in the flush: commit() would rename a cut-off file over the old one.
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         file.cancelWriting();
         return false;
     }

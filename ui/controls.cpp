@@ -190,6 +190,7 @@ bool DirList::set_path(const std::string& path) {
         items_.insert(items_.begin(), step.string());
         if (step == step.parent_path()) break;
     }
+    open_levels_ = items_.size();
     for (const auto& sub : subs) items_.push_back((target / sub).string());
     const bool moved = path_ != target.string();
     path_ = target.string();

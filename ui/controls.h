@@ -186,10 +186,12 @@ class DriveList : public Control {
     std::string drive_;
 };
 
+// Its items are the path's own directories from the root down, then the path's subdirectories.
 class DirList : public Control {
   public:
     DirList(Form& form, std::string name, Rect rect, Control* container);
     const std::vector<std::string>& items() const { return items_; }
+    std::size_t open_levels() const { return open_levels_; }
     const std::string& path() const { return path_; }
     // Changes the path and raises Change; false, with nothing changed, when the directory cannot be read.
     bool set_path(const std::string& path);
@@ -199,6 +201,7 @@ class DirList : public Control {
 
   private:
     std::vector<std::string> items_;
+    std::size_t open_levels_ = 0;
     std::string path_;
 };
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/automation.h"
 #include "ui/qt/drawings.h"
@@ -46,13 +47,16 @@ QString directory_label(const std::string& path, int depth) {
     return QString(depth * 2, ' ') + name;
 }
 
-void fill_list(QListWidget& list, const std::vector<std::string>& items, bool directories) {
+// A directory list's open directories step in one level each and the subdirectories of the last stand one
+// level deeper; a file list (no open levels) shows its names as they are.
+void fill_list(QListWidget& list, const std::vector<std::string>& items, std::size_t open_levels) {
     const QSignalBlocker blocker(list);
     list.clear();
-    int depth = 0;
-    for (const std::string& item : items) {
-        auto* row = new QListWidgetItem(directories ? directory_label(item, depth++) : qstr(item), &list);
-        row->setData(Qt::UserRole, qstr(item));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int depth = static_cast<int>(std::min(i, open_levels));
+        auto* row =
+            new QListWidgetItem(open_levels ? directory_label(items[i], depth) : qstr(items[i]), &list);
+        row->setData(Qt::UserRole, qstr(items[i]));
     }
 }
 
@@ -241,10 +245,11 @@ void FormWindow::sync(Control& control) {
             break;
         }
         case ControlKind::dir_list:
-            fill_list(*static_cast<QListWidget*>(widget), model_items(control), true);
+            fill_list(*static_cast<QListWidget*>(widget), model_items(control),
+                      static_cast<DirList&>(control).open_levels());
             break;
         case ControlKind::file_list:
-            fill_list(*static_cast<QListWidget*>(widget), model_items(control), false);
+            fill_list(*static_cast<QListWidget*>(widget), model_items(control), 0);
             break;
         case ControlKind::picture:
             widget->update();

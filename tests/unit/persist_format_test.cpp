@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/state_table.h"
+#include "persist/cp1251.h"
+#include "persist/save_format.h"
+#include "persist/save_path.h"
+
+namespace {
+
+std::string line_of(const std::string& text, int line) {
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+std::string with_line(const std::string& text, int line, const std::string& replacement) {
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(0, start) + replacement + text.substr(text.find("\r\n", start));
+}
+
+}  // namespace
+
+TEST(SaveFormat, EachKindIsWrittenInItsFormAndEveryLineEndsInCrLf) {
+    GameState s;
+    s.sloznost = 5;
+    s.imia = "Маша";
+    s.vozrast = -40;
+    s.nalichnie = std::numeric_limits<i32>::min();
+    s.nedvizimost = std::numeric_limits<i32>::max();
+    s.kubik = std::numeric_limits<i16>::min();
+    s.dostignuto = true;
+    const std::string text = save_file_text(s);
+    EXPECT_EQ(line_of(text, 1), " 5 ");
+    EXPECT_EQ(line_of(text, 2), "\xCC\xE0\xF8\xE0");
+    EXPECT_EQ(line_of(text, 3), "-40 ");
+    EXPECT_EQ(line_of(text, 4), "-2147483648 ");
+    EXPECT_EQ(line_of(text, 5), " 2147483647 ");
+    EXPECT_EQ(line_of(text, 39), "-32768 ");
+    EXPECT_EQ(line_of(text, 43), "True");
+    EXPECT_EQ(line_of(text, 53), " 0 ");
+    s.dostignuto = false;
+    EXPECT_EQ(line_of(save_file_text(s), 43), "False");
+
+    std::size_t line_ends = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        EXPECT_EQ(text[at - 1], '\r');
+        ++line_ends;
+    }
+    EXPECT_EQ(line_ends, std::size_t{kSaveFileLines});
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST(SaveFormat, TextsOutsideWindows1251BecomeQuestionMarksAndTheRestRoundTrips) {
+    EXPECT_EQ(to_cp1251("Ёлка №1 «ура» €"), "\xA8\xEB\xEA\xE0 \xB9\x31 \xAB\xF3\xF0\xE0\xBB \x88");
+    EXPECT_EQ(to_cp1251("Zoë 漢😀"), "Zo? ??");
+    // A line end or another control character would break the file's lines; a tab is harmless.
+    EXPECT_EQ(to_cp1251("a\r\nb\x01\tc"), "a??b?\tc");
+    std::string every_byte;
+    for (int b = 0x20; b < 0x100; ++b) every_byte += static_cast<char>(b);
+    EXPECT_EQ(to_cp1251(from_cp1251(every_byte)), every_byte);
+}
+
+TEST(SaveFormat, ReadsBackWhatItWrote) {
+    GameState s;
+    s.imia = "  Маша \"Ягодка\", 25 ";
+    s.vremia = "Зима";
+    s.dostignuto = true;
+    s.rabociitop = 50;
+    s.nalichnie = std::numeric_limits<i32>::min();
+    s.companies[CompanyIndex::kodak].pr = 100;
+    s.rabociizarplata[7] = 321;
+    GameState read;
+    read.rabociizarplata[7] = 999;
+    ASSERT_EQ(read_save_file_text(save_file_text(s), read), std::nullopt);
+    EXPECT_EQ(read.imia, s.imia);
+    EXPECT_EQ(read.vremia, "Зима");
+    EXPECT_TRUE(read.dostignuto);
+    EXPECT_EQ(read.rabociitop, 50);
+    EXPECT_EQ(read.nalichnie, s.nalichnie);
+    EXPECT_EQ(read.companies[CompanyIndex::kodak].pr, 100);
+    EXPECT_EQ(read.rabociizarplata[7], 999);  // not in the file
+}
+
+TEST(SaveFormat, AcceptsTheLooserFormsOfOtherWriters) {
+    GameState s;
+    s.imia = "Петя";
+    s.vozrast = 33;
+    s.dostignuto = true;
+    const std::string canonical = save_file_text(s);
+    std::string lf_only;
+    for (char c : canonical) {
+        if (c != '\r') lf_only += c;
+    }
+    const std::string variants[] = {
+        lf_only,
+        canonical.substr(0, canonical.size() - 2),                 // the last line without its end
+        with_line(with_line(canonical, 3, "\t33"), 43, " True "),  // blanks around a number and the word
+        with_line(canonical, 3, "0033"),
+    };
+    for (const std::string& variant : variants) {
+        GameState read;
+        ASSERT_EQ(read_save_file_text(variant, read), std::nullopt) << variant.substr(0, 40);
+        EXPECT_EQ(save_file_text(read), canonical);
+    }
+}
+
+TEST(SaveFormat, ReportsTheFirstLineThatFails) {
+    GameState s;
+    const std::string good = save_file_text(s);
+    const struct {
+        std::string text;
+        int line;
+        std::string what;
+    } cases[] = {
+        {"", 1, "строки нет: файл кончается раньше 166-й строки"},
+        {good.substr(0, good.rfind(" 0 \r\n")), 166, "строки нет: файл кончается раньше 166-й строки"},
+        {good + "\r\n", 167, "лишняя строка: в записанной игре ровно 166 строк"},
+        {with_line(with_line(good, 40, "x"), 17, " 51 "), 17, "число вне пределов от 0 до 50"},
+        {with_line(good, 17, "-1 "), 17, "число вне пределов от 0 до 50"},
+        {with_line(good, 3, " 32768 "), 3, "число вне пределов от -32768 до 32767"},
+        {with_line(good, 4, "-2147483649 "), 4, "число вне пределов от -2147483648 до 2147483647"},
+        {with_line(good, 4, " 99999999999999999999999 "), 4,
+         "число вне пределов от -2147483648 до 2147483647"},
+        {with_line(good, 4, " 1 2 "), 4, "здесь должно стоять целое число"},
+        {with_line(good, 4, " 1.5 "), 4, "здесь должно стоять целое число"},
+        {with_line(good, 4, " - "), 4, "здесь должно стоять целое число"},
+        {with_line(good, 4, " "), 4, "здесь должно стоять целое число"},
+        {with_line(good, 43, "true"), 43, "здесь должно стоять True или False"},
+        {with_line(good, 43, "-1"), 43, "здесь должно стоять True или False"},
+        {with_line(good, 2, std::string("Ма\0ша", 7)), 2, "в тексте есть управляющие символы"},
+        {with_line(good, 15, "Ле\rто"), 15, "в тексте есть управляющие символы"},
+        {std::string(kMaxSaveFileBytes + 1, ' '), 0, "файл слишком велик для записанной игры"},
+    };
+    for (const auto& c : cases) {
+        GameState read;
+        const auto problem = read_save_file_text(c.text, read);
+        ASSERT_TRUE(problem) << c.what;
+        EXPECT_EQ(problem->line, c.line) << c.what;
+        EXPECT_EQ(problem->what, c.what) << c.line;
+    }
+}
+
+TEST(SavePath, JoinsWithoutDoublingTheSeparatorAtARoot) {
+    const LetterTable bukvi = keyboard_letters();
+    EXPECT_EQ(bukvi[0], "");
+    EXPECT_EQ(bukvi[1], "Q");
+    EXPECT_EQ(bukvi[26], "M");
+    EXPECT_EQ(bukvi[27], "q");
+    EXPECT_EQ(bukvi[52], "m");
+    const struct {
+        std::string dir;
+        std::string name;
+        char separator;
+        std::string path;
+    } cases[] = {
+        {"C:\\Games", "igra", '\\', "C:\\Games\\igra"},
+        {"C:\\", "igra", '\\', "C:\\igra"},
+        {"d:\\", "igra.dlr", '\\', "d:\\igra.dlr"},
+        {"/home/masha", "igra", '/', "/home/masha/igra"},
+        {"/", "igra", '/', "/igra"},
+        {"/", "", '/', "/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(save_path(bukvi, c.dir, c.name, c.separator), c.path) << c.dir;
+}
