@@ -1,3 +1,0 @@
-#include "season/news.h"
-
-void proverkapogoda() {}

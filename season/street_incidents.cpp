@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/game_over.h"
+#include "core/module1.h"
+#include "season/fate.h"
+#include "ui/program.h"
+
+namespace {
+
+struct StreetIncident {
+    i16 roll;
+    std::string_view text;
+    std::string_view title;
+    i16 health_loss;  // a beating, or 0
+    i32 theft;        // a theft, or 0
+};
+
+constexpr std::array<StreetIncident, 5> kIncidents{{
+    {4, "Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)", "Драка", 1, 0},
+    {6, "Вас круто побили (Здоровье:-2)", "Драка", 2, 0},
+    {14, "Какой-то мальчишка выхватил у вас бумажник и смотался (Наличные:-3000)", "Украли деньги", 0, 3000},
+    {13, "Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)", "Украли деньги", 0, 5000},
+    {9, "Вас ограбили (Наличные:-7000)", "Украли деньги", 0, 7000},
+}};
+
+// A theft never makes the cash negative, and never deepens a debt.
+void theft(GameState& s, i32 amount) {
+    if (s.nalichnie >= amount) {
+        s.nalichnie -= amount;
+    } else if (s.nalichnie >= 0) {
+        s.nalichnie = 0;
+    }
+}
+
+}  // namespace
+
+Outcome pizdelka() {
+    GameState& s = game();
+    s.kubikdraka = saturate_round<i16>(module1().random.next() * (40 - 5 * s.sloznost));
+    const auto incident = std::find_if(kIncidents.begin(), kIncidents.end(),
+                                       [&](const StreetIncident& i) { return i.roll == s.kubikdraka; });
+    if (incident == kIncidents.end()) return Outcome::goes_on;
+    ui::message_box(std::string(incident->text), std::string(incident->title));
+    if (incident->theft > 0) {
+        theft(s, incident->theft);
+        return Outcome::goes_on;
+    }
+    if (s.zdorovie == -5) {
+        ui::message_box("Вас подвело здоровье", "Смерть");
+        show_game_over();
+        return Outcome::game_over;
+    }
+    // A heavy beating at -4 stops at the bottom of the health scale.
+    s.zdorovie = static_cast<i16>(std::max(-5, s.zdorovie - incident->health_loss));
+    return Outcome::goes_on;
+}
