@@ -11,15 +11,15 @@ void proverka() {
     Kapitor& screen = ui::screen<Kapitor>();
     using ui::number_text;
     screen.txtname->set_text(s.imia);
-    screen.txtbirzday->set_text(number_text(s.vozrast));
-    screen.txtnalichnie->set_text(number_text(s.nalichnie));
-    screen.txtnedvizimost->set_text(number_text(s.nedvizimost));
-    screen.txtbank->set_text(number_text(s.bank));
-    screen.txtprocenti->set_text(number_text(s.procenti));
-    screen.txtkredit->set_text(number_text(s.kredit));
-    screen.txtrabocii->set_text(number_text(s.rabocii));
-    screen.txtall->set_text(number_text(s.sostoianie));
+    screen.txtbirzday->set_number(s.vozrast);
+    screen.txtnalichnie->set_number(s.nalichnie);
+    screen.txtnedvizimost->set_number(s.nedvizimost);
+    screen.txtbank->set_number(s.bank);
+    screen.txtprocenti->set_number(s.procenti);
+    screen.txtkredit->set_number(s.kredit);
+    screen.txtrabocii->set_number(s.rabocii);
+    screen.txtall->set_number(s.sostoianie);
     screen.txtvremia->set_text(s.vremia + "    " + number_text(s.god));
-    screen.txtrashod->set_text(number_text(s.rashod));
-    screen.txtdohod->set_text(number_text(s.dohod));
+    screen.txtrashod->set_number(s.rashod);
+    screen.txtdohod->set_number(s.dohod);
 }

@@ -35,11 +35,12 @@ void write_fields(const GameState& s) {
     birja& screen = ui::screen<birja>();
     for (CompanyIndex c : kAllCompanies) {
         const Company& company = s.companies[c];
-        screen.figure_field("stoimost", c)->set_text(ui::number_text(company.stoimost));
-        screen.figure_field("stoimostakcii", c)->set_text(ui::number_text(company.stoimostakcii));
-        screen.figure_field("prodazaakcii", c)->set_text(ui::number_text(company.prodazaakcii));
-        screen.figure_field("dahod", c)->set_text(ui::number_text(company.dahod));
-        screen.figure_field("pr", c)->set_text(ui::number_text(company.pr));
+        using Figure = birja::Figure;
+        screen.figure_field(Figure::stoimost, c)->set_number(company.stoimost);
+        screen.figure_field(Figure::stoimostakcii, c)->set_number(company.stoimostakcii);
+        screen.figure_field(Figure::prodazaakcii, c)->set_number(company.prodazaakcii);
+        screen.figure_field(Figure::dahod, c)->set_number(company.dahod);
+        screen.figure_field(Figure::pr, c)->set_number(company.pr);
     }
 }
 

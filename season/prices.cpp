@@ -53,8 +53,15 @@ constexpr std::array<PriceRow, 19> kPriceRows{{
     {"cenacastle", [](const Year& t, double r) { return t.a * (r * 200000) + 1000000; }},
 }};
 
-i32& price_of(GameState& s, const PriceRow& row) {
-    return *std::get<i32*>(find_state_variable(row.variable)->where(s));
+// Where each row's price lives, looked up in the table of state variables once.
+i32& price_of(GameState& s, std::size_t row) {
+    static const auto variables = [] {
+        std::array<const StateVariable*, kPriceRows.size()> found{};
+        for (std::size_t i = 0; i < kPriceRows.size(); ++i)
+            found[i] = find_state_variable(kPriceRows[i].variable);
+        return found;
+    }();
+    return *std::get<i32*>(variables[row]->where(s));
 }
 
 }  // namespace
@@ -63,11 +70,11 @@ void cennik() {
     Module1& m = module1();
     m.random.reseed_from_clock();
     const Year terms = year_terms(m.state.god);
-    for (const PriceRow& row : kPriceRows) {
-        price_of(m.state, row) = saturate_round<i32>(row.formula(terms, m.random.next()));
+    for (std::size_t row = 0; row < kPriceRows.size(); ++row) {
+        price_of(m.state, row) = saturate_round<i32>(kPriceRows[row].formula(terms, m.random.next()));
     }
     buyshell& screen = ui::screen<buyshell>();
-    for (const PriceRow& row : kPriceRows) {
-        screen.price_field(row.variable)->set_text(ui::number_text(price_of(m.state, row)));
+    for (std::size_t row = 0; row < kPriceRows.size(); ++row) {
+        screen.price_field(kPriceRows[row].variable)->set_number(price_of(m.state, row));
     }
 }

@@ -6,6 +6,7 @@
 
 #include "ui/backend.h"
 #include "ui/form.h"
+#include "ui/number_text.h"
 #include "ui/program.h"
 #include "ui/volumes.h"
 
@@ -27,13 +28,14 @@ void Control::player_hover() {
 }
 
 void Control::changed() {
-    if (Program::current().find(form_.name()) == &form_) Program::current().backend().control_changed(*this);
+    if (form_.live()) Program::current().backend().control_changed(*this);
 }
 
 void Control::raise(const std::function<void()>& handler) {
     // A handler may discard its own screen; the instance lives on until the handler returns.
+    if (!handler) return;
     const auto keep = form_.weak_from_this().lock();
-    if (handler) handler();
+    handler();
 }
 
 Button::Button(Form& form, std::string name, Rect rect, Control* container, std::string caption)
@@ -62,9 +64,31 @@ Frame::Frame(Form& form, std::string name, Rect rect, Control* container, std::s
 TextField::TextField(Form& form, std::string name, Rect rect, Control* container, TextFieldStyle style)
     : Control(form, std::move(name), ControlKind::text_field, rect, container), style_(style) {}
 
+const std::string& TextField::text() const {
+    if (text_pending_) {
+        text_ = number_text(*shown_number_);
+        text_pending_ = false;
+    }
+    return text_;
+}
+
 void TextField::set_text(std::string text) {
-    if (text_ == text) return;
+    const bool same = this->text() == text;
+    shown_number_.reset();
+    if (same) return;
     text_ = std::move(text);
+    changed();
+    raise(on_change);
+}
+
+void TextField::set_number(std::int64_t number) {
+    if (shown_number_ == number) return;
+    if (!shown_number_ && text() == number_text(number)) {
+        shown_number_ = number;
+        return;
+    }
+    shown_number_ = number;
+    text_pending_ = true;
     changed();
     raise(on_change);
 }

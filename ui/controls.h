@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/geometry.h"
@@ -106,8 +109,10 @@ struct TextFieldStyle {
 class TextField : public Control {
   public:
     TextField(Form& form, std::string name, Rect rect, Control* container, TextFieldStyle style);
-    const std::string& text() const { return text_; }
+    const std::string& text() const;
     void set_text(std::string text);
+    // The number as plain decimal text; a field that shows that number already is left as it is.
+    void set_number(std::int64_t number);
 
     const TextFieldStyle& style() const { return style_; }
     void set_read_only(bool read_only);
@@ -116,7 +121,11 @@ class TextField : public Control {
     void player_type(std::string text);
 
   private:
-    std::string text_;
+    // A number is kept as it is and written out only when someone reads the text: most fields that the
+    // season's end rewrites are on hidden screens.
+    mutable std::string text_;
+    std::optional<std::int64_t> shown_number_;
+    mutable bool text_pending_ = false;
     TextFieldStyle style_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include "ui/backend.h"
 #include "ui/program.h"
 
@@ -19,8 +21,9 @@ void Form::set_size(Size size) {
 }
 
 Control* Form::control(const std::string& name) const {
-    const auto it = by_name_.find(name);
-    return it == by_name_.end() ? nullptr : it->second;
+    const auto it =
+        std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->name() == name; });
+    return it == controls_.end() ? nullptr : it->get();
 }
 
 void Form::show() {

@@ -35,6 +35,8 @@ class Form : public std::enable_shared_from_this<Form> {
     bool shown() const { return shown_; }
     bool in_modal_run() const { return modal_; }
     bool discarded() const { return discarded_; }
+    // Registered with the program and mirrored by its backend: from creation until discarded.
+    bool live() const { return live_; }
 
     // Non-modal: the caller goes on; an instance already shown comes to the front.
     void show();
@@ -58,7 +60,6 @@ class Form : public std::enable_shared_from_this<Form> {
     C* add(Args&&... args) {
         auto owned = std::make_unique<C>(*this, std::forward<Args>(args)...);
         C* raw = owned.get();
-        by_name_[raw->name()] = raw;
         controls_.push_back(std::move(owned));
         return raw;
     }
@@ -77,8 +78,9 @@ class Form : public std::enable_shared_from_this<Form> {
     bool shown_ = false;
     bool modal_ = false;
     bool discarded_ = false;
+    bool live_ = false;
+    friend class Program;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::map<std::string, Control*> by_name_;
     std::map<std::string, ValueRef> variables_;
 };
 

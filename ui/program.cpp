@@ -35,10 +35,12 @@ std::vector<Form*> Program::forms() const {
 
 void Program::adopt(std::shared_ptr<Form> form) {
     forms_.push_back(form);
+    form->live_ = true;
     backend_->form_created(*form);
 }
 
 void Program::release(Form& form) {
+    form.live_ = false;
     backend_->form_discarded(form);
     std::erase_if(forms_, [&](const auto& f) { return f.get() == &form; });
 }

@@ -10,5 +10,5 @@ i32 cash_field_number() {
 }
 
 void set_cash_field(std::int64_t dollars) {
-    ui::screen<Kapitor>().txtnalichnie->set_text(ui::number_text(saturate<i32>(dollars)));
+    ui::screen<Kapitor>().txtnalichnie->set_number(saturate<i32>(dollars));
 }

@@ -81,14 +81,14 @@ void kazino::load() {
 
 void kazino::proverka() {
     lbldeneg->set_caption("Денег:");
-    txtnal->set_text(ui::number_text(nal));
+    txtnal->set_number(nal);
     set_cash_field(nal);
     fishki = chips.total();
     for (ChipUnit unit : kAllChipUnits) {
-        unit_fields[unit]->set_text(ui::number_text(chips.call[unit]));
-        chip_fields[unit]->set_text(ui::number_text(chips.cs[unit]));
+        unit_fields[unit]->set_number(chips.call[unit]);
+        chip_fields[unit]->set_number(chips.cs[unit]);
     }
-    txtcall->set_text(ui::number_text(fishki));
+    txtcall->set_number(fishki);
 }
 
 // An offer the cash does not cover is ignored without a word.

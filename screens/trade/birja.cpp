@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kRowH = 28;
-// The five figures in their column order on the screen.
+// The five figures' names in their column order on the screen.
 constexpr std::array<std::string_view, 5> kColumns{"dahod", "stoimost", "stoimostakcii", "prodazaakcii",
                                                    "pr"};
 // Each column starts just right of its bar in the header label, as the game's default font sets it.
@@ -34,7 +34,7 @@ birja::birja() : Form(kName, "Биржа", {668, 392}, {.close_box = true, .task
         hint_on(sell, "Продать 1 процент акций компании ", c);
         hint_on(buy, "Купить 1 процент акций компании ", c);
         for (std::size_t col = 0; col < kColumns.size(); ++col) {
-            add<ui::TextField>(
+            figures_[static_cast<std::size_t>(c)][col] = add<ui::TextField>(
                 "txt" + std::string(kColumns[col]) + std::string(info(c).key),
                 ui::Rect{kColumnX[col], y + 2, kColumnW[col], 20}, frame,
                 ui::TextFieldStyle{.read_only = true, .border = false, .window_background = true});
@@ -53,8 +53,4 @@ void birja::hint_on(ui::Button* button, std::string_view what, CompanyIndex c) {
     button->on_mouse_move = [this, text = std::string(what) + std::string(exchange_row(c).hint_name)] {
         txthelp_->set_text(text);
     };
-}
-
-ui::TextField* birja::figure_field(std::string_view figure, CompanyIndex c) const {
-    return static_cast<ui::TextField*>(control("txt" + std::string(figure) + std::string(info(c).key)));
 }

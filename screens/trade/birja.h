@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "core/items.h"
@@ -13,10 +14,14 @@ class birja final : public ui::Form {
     // A screen being built shows current figures at once.
     void load() override;
 
-    // The field txt<figure><company>, for the figures stoimost, stoimostakcii, prodazaakcii, dahod, pr.
-    ui::TextField* figure_field(std::string_view figure, CompanyIndex c) const;
+    // The five figures of a row, in their column order; each shows in the field txt<figure><company>.
+    enum class Figure { dahod, stoimost, stoimostakcii, prodazaakcii, pr };
+    ui::TextField* figure_field(Figure figure, CompanyIndex c) const {
+        return figures_[static_cast<std::size_t>(c)][static_cast<std::size_t>(figure)];
+    }
 
   private:
     void hint_on(ui::Button* button, std::string_view what, CompanyIndex c);
     ui::TextField* txthelp_ = nullptr;
+    std::array<std::array<ui::TextField*, 5>, kCompanies> figures_{};
 };

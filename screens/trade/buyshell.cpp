@@ -45,8 +45,10 @@ void buyshell::add_row(ui::Control* frame, int row, const std::string& key, cons
         add<ui::CheckBox>("chk" + key, ui::Rect{8, y + 2, 20, 20}, frame, "");
     }
     add<ui::Button>("cmd" + key, ui::Rect{34, y, 110, 24}, frame, caption);
-    add<ui::TextField>("txt" + price_var, ui::Rect{150, y + 2, 92, 20}, frame,
-                       ui::TextFieldStyle{.read_only = true, .border = false, .window_background = true});
+    auto* field =
+        add<ui::TextField>("txt" + price_var, ui::Rect{150, y + 2, 92, 20}, frame,
+                           ui::TextFieldStyle{.read_only = true, .border = false, .window_background = true});
+    price_fields_[std::string_view(field->name()).substr(3)] = field;
 }
 
 ui::CheckBox* buyshell::box(BuildingIndex b) const {
@@ -59,5 +61,6 @@ ui::CheckBox* buyshell::box(StaffIndex s) const {
     return static_cast<ui::CheckBox*>(control("chk" + std::string(info(s).key)));
 }
 ui::TextField* buyshell::price_field(std::string_view price_var) const {
-    return static_cast<ui::TextField*>(control("txt" + std::string(price_var)));
+    const auto it = price_fields_.find(price_var);
+    return it == price_fields_.end() ? nullptr : it->second;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <unordered_map>
+
 #include "core/items.h"
 #include "ui/form.h"
 
@@ -21,6 +24,9 @@ class buyshell final : public ui::Form {
     void wire_hints();
     void add_row(ui::Control* frame, int row, const std::string& key, const std::string& caption,
                  const std::string& price_var, bool worker_row);
+
+    // Price fields by the name of their price variable (the field's own name without "txt").
+    std::unordered_map<std::string_view, ui::TextField*> price_fields_;
 };
 
 // The restart's part on the buy/sell screen, when it exists: every item disarmed, then every box
