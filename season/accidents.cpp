@@ -1,18 +1,17 @@
 #include "season/fate.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/module1.h"
 #include "screens/trade/buyshell.h"
+#include "season/die.h"
 #include "ui/program.h"
 
 namespace {
 
-// A die of the season: round(r x size), 0..size with both ends half as likely.
-i16 roll(double size) {
-    return saturate_round<i16>(module1().random.next() * size);
-}
+constexpr int kGuardsFactor = 30;
 
 struct BuildingAccident {
     BuildingIndex building;
@@ -35,36 +34,49 @@ constexpr std::array<BuildingAccident, kBuildings> kBuildingAccidents{{
     {BuildingIndex::zavod, 50, "Завод взорвался из-за ошибки работника, всё что уцелело было распродано"},
 }};
 
-void bank_robbery(GameState& s, int guards) {
-    if (roll(guards + 140 - 20 * s.sloznost) == 10 && s.bank > 0) {
-        s.bank = 0;
-        s.novost1 = -1;
-        s.novost1text = "Банк где хронились ваши капиталы ограбили";
-    }
+struct StaffAccident {
+    StaffIndex kind;
+    i16 trigger;
+    std::string_view news;
+};
+
+constexpr std::array<StaffAccident, 2> kStaffAccidents{{
+    {StaffIndex::vrach, 0, "Врач скончался"},
+    {StaffIndex::ohrana, 9, "Охрану расстреляла из базук местная банда"},
+}};
+
+// The news waits for this season's report.
+void leave_news(i16& flag, std::string& text, std::string_view news) {
+    flag = -1;
+    text = std::string(news);
 }
 
-// The building is taken through its box, so the buy/sell screen's own sale pays the half back.
+void bank_robbery(GameState& s, int guards) {
+    if (roll(guards + 140 - 20 * s.sloznost) != 10 || s.bank <= 0) return;
+    s.bank = 0;
+    leave_news(s.novost1, s.novost1text, "Банк где хронились ваши капиталы ограбили");
+}
+
+// A building goes through its box, so the buy/sell screen's own sale pays half the price back and
+// takes its upkeep, income and credit-norm bonus away.
 void building_loss(GameState& s, int guards) {
     const i16 die = roll(guards + 150 - 20 * s.sloznost);
     for (const BuildingAccident& accident : kBuildingAccidents) {
         if (die != accident.trigger || s.buildings[accident.building].flag != -1) continue;
         ui::screen<buyshell>().box(accident.building)->set_checked(false);
-        s.novost2 = -1;
-        s.novost2text = std::string(accident.news);
+        leave_news(s.novost2, s.novost2text, accident.news);
         return;
     }
 }
 
+// Staff go through their box too: the dismissal takes the wage off and hides the doctor's buttons.
 void staff_loss(GameState& s, int guards) {
     const i16 die = roll(guards + 70 - 20 * s.sloznost);
-    if (die == 0 && s.staff[StaffIndex::vrach].flag == -1) {
-        ui::screen<buyshell>().box(StaffIndex::vrach)->set_checked(false);
-        s.novost3 = -1;
-        s.novost3text = "Врач скончался";
-    } else if (die == 9 && s.staff[StaffIndex::ohrana].flag == -1) {
-        ui::screen<buyshell>().box(StaffIndex::ohrana)->set_checked(false);
-        s.novost3 = -1;
-        s.novost3text = "Охрану расстреляла из базук местная банда";
+    for (const StaffAccident& accident : kStaffAccidents) {
+        if (die != accident.trigger || s.staff[accident.kind].flag != -1) continue;
+        ui::screen<buyshell>().box(accident.kind)->set_checked(false);
+        leave_news(s.novost3, s.novost3text, accident.news);
+        return;
     }
 }
 
@@ -73,7 +85,7 @@ void staff_loss(GameState& s, int guards) {
 void sluchai() {
     GameState& s = game();
     // The guards count as they were when the accidents began, even if they are shot below.
-    const int guards = s.staff[StaffIndex::ohrana].flag == -1 ? 30 : 0;
+    const int guards = s.staff[StaffIndex::ohrana].flag == -1 ? kGuardsFactor : 0;
     s.novost1text.clear();
     s.novost2text.clear();
     s.novost3text.clear();

@@ -4,6 +4,7 @@
 
 #include "core/module1.h"
 #include "season/company_news_table.h"
+#include "season/die.h"
 #include "season/report.h"
 
 namespace {
@@ -18,12 +19,11 @@ void print_pending(i16& flag, const std::string& text) {
 }  // namespace
 
 void proverkapogoda() {
-    Module1& m = module1();
-    GameState& s = m.state;
+    GameState& s = game();
     print_pending(s.novost1, s.novost1text);
     print_pending(s.novost2, s.novost2text);
     print_pending(s.novost3, s.novost3text);
-    s.kubiknovosti = saturate_round<i16>(m.random.next() * 150);
+    s.kubiknovosti = roll(150);
     for (const CompanyNews& news : kCompanyNews) {
         if (std::find(news.rolls.begin(), news.rolls.end(), s.kubiknovosti) == news.rolls.end()) continue;
         s.companies[news.company].krizis = news.level;

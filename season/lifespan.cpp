@@ -1,16 +1,17 @@
 #include <array>
+#include <cstddef>
 
-#include "core/game_over.h"
 #include "core/module1.h"
+#include "season/die.h"
+#include "season/endings.h"
 #include "season/fate.h"
-#include "ui/program.h"
 
 namespace {
 
 // One roll per health level; `change` 0 marks the level at which the winning face kills.
 struct LifespanRoll {
-    int size;
-    int wins_on;
+    int faces;
+    i16 wins_on;
     int change;
 };
 
@@ -30,19 +31,21 @@ constexpr std::array<LifespanRoll, 11> kLifespanRolls{{
     {3, 1, 0},
 }};
 
+constexpr int kBestHealth = 5;
+constexpr int kWorstHealth = -5;
+
 }  // namespace
 
 Outcome proverkanadolgojitie() {
     GameState& s = game();
     s.kubik = 0;
-    if (s.zdorovie < -5 || s.zdorovie > 5) return Outcome::goes_on;
-    const LifespanRoll& level = kLifespanRolls[static_cast<std::size_t>(5 - s.zdorovie)];
-    s.kubik = saturate_round<i16>(module1().random.next() * level.size);
+    // Only a loaded file can bring a level outside the scale; such a level has no roll.
+    if (s.zdorovie < kWorstHealth || s.zdorovie > kBestHealth) return Outcome::goes_on;
+    const LifespanRoll& level = kLifespanRolls[static_cast<std::size_t>(kBestHealth - s.zdorovie)];
+    s.kubik = roll(level.faces);
     if (s.kubik != level.wins_on) return Outcome::goes_on;
     if (level.change == 0) {
-        ui::message_box("Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли", "Смерть");
-        show_game_over();
-        return Outcome::game_over;
+        return end_of_game("Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли", "Смерть");
     }
     s.dolgojitie = saturate<i16>(s.dolgojitie + level.change);
     return Outcome::goes_on;

@@ -1,16 +1,20 @@
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
-#include "core/game_over.h"
 #include "core/module1.h"
+#include "season/die.h"
+#include "season/endings.h"
 #include "season/fate.h"
 #include "ui/program.h"
 
 namespace {
 
+constexpr i16 kWorstHealth = -5;
+
 struct StreetIncident {
-    i16 roll;
+    i16 face;
     std::string_view text;
     std::string_view title;
     i16 health_loss;  // a beating, or 0
@@ -34,25 +38,25 @@ void theft(GameState& s, i32 amount) {
     }
 }
 
+// A beating at the bottom of health kills; a heavy one at -4 stops at the bottom.
+Outcome beating(GameState& s, i16 loss) {
+    if (s.zdorovie == kWorstHealth) return end_of_game("Вас подвело здоровье", "Смерть");
+    s.zdorovie = std::max(kWorstHealth, saturate<i16>(s.zdorovie - loss));
+    return Outcome::goes_on;
+}
+
 }  // namespace
 
 Outcome pizdelka() {
     GameState& s = game();
-    s.kubikdraka = saturate_round<i16>(module1().random.next() * (40 - 5 * s.sloznost));
+    s.kubikdraka = roll(40 - 5 * s.sloznost);
     const auto incident = std::find_if(kIncidents.begin(), kIncidents.end(),
-                                       [&](const StreetIncident& i) { return i.roll == s.kubikdraka; });
+                                       [&](const StreetIncident& i) { return i.face == s.kubikdraka; });
     if (incident == kIncidents.end()) return Outcome::goes_on;
     ui::message_box(std::string(incident->text), std::string(incident->title));
     if (incident->theft > 0) {
         theft(s, incident->theft);
         return Outcome::goes_on;
     }
-    if (s.zdorovie == -5) {
-        ui::message_box("Вас подвело здоровье", "Смерть");
-        show_game_over();
-        return Outcome::game_over;
-    }
-    // A heavy beating at -4 stops at the bottom of the health scale.
-    s.zdorovie = static_cast<i16>(std::max(-5, s.zdorovie - incident->health_loss));
-    return Outcome::goes_on;
+    return beating(s, incident->health_loss);
 }
