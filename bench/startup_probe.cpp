@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "ui/automation.h"
 #include "ui/program.h"
+#include "ui/qt/game_font.h"
 #include "ui/qt/qt_backend.h"
 
 namespace {
@@ -25,6 +26,7 @@ class QuickPlayer final : public ui::Automation {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ui::qt::use_game_font();
     QuickPlayer player;
     ui::qt::QtBackend backend(&player);
     ui::Program::begin(backend);

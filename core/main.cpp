@@ -4,6 +4,7 @@
 
 #include "core/startup.h"
 #include "ui/program.h"
+#include "ui/qt/game_font.h"
 #include "ui/qt/qt_backend.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("deltsar");
     QApplication::setApplicationDisplayName("Дельцарь");
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::qt::use_game_font();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/deltsar-%1.png").arg(size));
     QApplication::setWindowIcon(icon);

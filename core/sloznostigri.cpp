@@ -12,4 +12,5 @@ sloznostigri::sloznostigri() : Form(kName, "Сложность игры", {330, 
         game().sloznost = Option3->selected() ? 3 : Option2->selected() ? 2 : 1;
         discard();
     };
+    set_default_button(cmdgo);
 }

@@ -31,6 +31,7 @@ et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {
     }
     cmdok_ = add<ui::Button>("cmdok", button_place(kLaidOutLines), nullptr, "OK");
     cmdok_->on_click = [this] { hide(); };
+    set_default_button(cmdok_);
 }
 
 void et::write_line(int index, const std::string& text) {

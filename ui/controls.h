@@ -49,6 +49,11 @@ class Control {
     bool visible() const { return visible_; }
     void set_visible(bool visible);
 
+    // What a screen reader calls the control when its caption does not say it (a field, an unlabelled
+    // box); empty for the caption itself.
+    const std::string& accessible_name() const { return accessible_name_; }
+    void set_accessible_name(std::string name) { accessible_name_ = std::move(name); }
+
     // Raised whenever the mouse pointer moves over the control.
     std::function<void()> on_mouse_move;
     void player_hover();
@@ -64,6 +69,7 @@ class Control {
     Rect rect_;
     Control* container_;
     bool visible_ = true;
+    std::string accessible_name_;
 };
 
 class Button : public Control {

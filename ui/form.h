@@ -32,6 +32,10 @@ class Form : public std::enable_shared_from_this<Form> {
     void set_size(Size size);
     const FormStyle& style() const { return style_; }
 
+    // The button that Enter presses.
+    Button* default_button() const { return default_button_; }
+    void set_default_button(Button* button) { default_button_ = button; }
+
     bool shown() const { return shown_; }
     bool in_modal_run() const { return modal_; }
     bool discarded() const { return discarded_; }
@@ -75,6 +79,7 @@ class Form : public std::enable_shared_from_this<Form> {
     std::string caption_;
     Size size_;
     FormStyle style_;
+    Button* default_button_ = nullptr;
     bool shown_ = false;
     bool modal_ = false;
     bool discarded_ = false;

@@ -11,6 +11,7 @@
 #include "core/module1.h"
 #include "tools/scenario/runner.h"
 #include "ui/headless/headless_backend.h"
+#include "ui/qt/game_font.h"
 #include "ui/qt/qt_backend.h"
 
 namespace {
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         qInstallMessageHandler(quiet_platform_notes);
         app = std::make_unique<QApplication>(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        ui::qt::use_game_font();
     }
     int passed = 0;
     int failed = 0;

@@ -1,10 +1,14 @@
 #include "ui/qt/form_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +65,8 @@ void fill_list(QListWidget& list, const std::vector<std::string>& items, std::si
 }
 
 void style_text_field(QWidget& widget, const TextFieldStyle& style) {
+    // A field that only shows a figure takes no Tab stop; a click still selects its text to copy.
+    widget.setFocusPolicy(style.read_only ? Qt::ClickFocus : Qt::StrongFocus);
     if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
         line->setReadOnly(style.read_only);
         line->setFrame(style.border);
@@ -93,7 +99,59 @@ FormWindow::FormWindow(Form& form) : form_(form) {
         connect_player(*control, widget);
         sync(*control);
     }
+    set_reading_order();
     sync_form();
+}
+
+namespace {
+
+// Where a control stands in the window, and the outermost frame it stands in (or itself).
+QPoint window_position(const Control& control) {
+    QPoint at(control.rect().x, control.rect().y);
+    for (const Control* c = control.container(); c; c = c->container())
+        at += QPoint(c->rect().x, c->rect().y);
+    return at;
+}
+
+const Control& outermost(const Control& control) {
+    const Control* top = &control;
+    while (top->container()) top = top->container();
+    return *top;
+}
+
+// Reading order: top to bottom and left to right, a frame's controls together.
+bool reads_before(const Control* a, const Control* b) {
+    const QPoint group_a = window_position(outermost(*a));
+    const QPoint group_b = window_position(outermost(*b));
+    if (group_a != group_b) return std::pair(group_a.y(), group_a.x()) < std::pair(group_b.y(), group_b.x());
+    const QPoint at_a = window_position(*a);
+    const QPoint at_b = window_position(*b);
+    return std::pair(at_a.y(), at_a.x()) < std::pair(at_b.y(), at_b.x());
+}
+
+}  // namespace
+
+void FormWindow::set_reading_order() {
+    std::vector<const Control*> order;
+    for (const auto& control : form_.controls()) {
+        if (widget_of(*control)->focusPolicy() & Qt::TabFocus) order.push_back(control.get());
+    }
+    std::stable_sort(order.begin(), order.end(), reads_before);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(widget_of(*order[i - 1]), widget_of(*order[i]));
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!detached_ && enter && form_.default_button() && form_.default_button()->visible()) {
+        form_.default_button()->player_click();
+        return;
+    }
+    if (!detached_ && event->key() == Qt::Key_Escape && form_.style().close_box) {
+        form_.player_close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QWidget* FormWindow::widget_of(const Control& control) const {
@@ -129,7 +187,7 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
             return new PictureWidget(static_cast<Picture&>(control), parent);
         case ControlKind::line: {
             auto* line = new QFrame(parent);
-            line->setFrameShape(QFrame::HLine);
+            line->setFrameShape(control.rect().h > control.rect().w ? QFrame::VLine : QFrame::HLine);
             return line;
         }
         case ControlKind::drive_list:
@@ -195,6 +253,11 @@ void FormWindow::sync(Control& control) {
     const QRect place(control.rect().x, control.rect().y, control.rect().w, control.rect().h);
     if (widget->geometry() != place) widget->setGeometry(place);
     widget->setHidden(!control.visible());
+    // A field's own text is what it shows, not what it is.
+    const std::string spoken = !control.accessible_name().empty()          ? control.accessible_name()
+                               : control.kind() == ControlKind::text_field ? std::string()
+                                                                           : model_caption(control);
+    if (!spoken.empty()) widget->setAccessibleName(qstr(spoken));
     const QSignalBlocker blocker(widget);
     switch (control.kind()) {
         case ControlKind::button:

@@ -22,11 +22,13 @@ class FormWindow final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* make_widget(Control& control, QWidget* parent);
     void connect_player(Control& control, QWidget* widget);
+    void set_reading_order();
 
     Form& form_;
     bool detached_ = false;

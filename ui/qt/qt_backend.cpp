@@ -5,7 +5,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_text.h"
@@ -25,6 +27,7 @@ void QtBackend::form_discarded(Form& form) {
     if (it == windows_.end()) return;
     // The discarding handler may still be running inside one of the window's widgets.
     it->second->detach();
+    placed_.erase(it->second);
     it->second->deleteLater();
     windows_.erase(it);
 }
@@ -39,10 +42,37 @@ void QtBackend::form_changed(Form& form) {
     }
     if (!window->isVisible()) {
         window->setWindowModality(form.in_modal_run() ? Qt::ApplicationModal : Qt::NonModal);
+        place_beside_opener(*window, form.in_modal_run());
         window->show();
     }
     window->raise();
     window->activateWindow();
+}
+
+// A screen opens beside the window it was opened from, a modal one over its middle, so that neither
+// hides the other; the first screen of all goes where the desktop puts new windows.
+void QtBackend::place_beside_opener(QWidget& window, bool modal) {
+    if (placed_.count(&window)) return;
+    placed_.insert(&window);
+    QWidget* opener = QApplication::activeWindow();
+    if (!opener || opener == &window) {
+        for (auto& [form, other] : windows_) {
+            if (other != &window && other->isVisible()) opener = other;
+        }
+    }
+    if (!opener) return;
+    const QRect from = opener->frameGeometry();
+    const QRect room = opener->screen() ? opener->screen()->availableGeometry() : QRect();
+    QPoint at = modal ? from.center() - QPoint(window.width() / 2, window.height() / 2)
+                      : QPoint(from.right() + 8, from.top());
+    if (!modal && room.isValid() && at.x() + window.width() > room.right()) {
+        at.setX(std::max(room.left(), from.left() - window.width() - 8));
+    }
+    if (room.isValid()) {
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - window.width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - window.height())));
+    }
+    window.move(at);
 }
 
 void QtBackend::control_changed(Control& control) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "ui/automation.h"
 #include "ui/backend.h"
@@ -33,9 +34,12 @@ class QtBackend final : public Backend {
     FormWindow* window_of(const Form& form) const;
 
   private:
+    void place_beside_opener(QWidget& window, bool modal);
+
     Automation* automation_;
     std::map<const Form*, FormWindow*> windows_;
     std::map<const Form*, QEventLoop*> loops_;
+    std::set<const QWidget*> placed_;
 };
 
 // The player's side through the widgets: mouse and key events delivered to them, texts read back.
