@@ -16,6 +16,13 @@ test: deps
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# A picture of every screen of the tour at 100% and 200%, in build/shots/1 and build/shots/2.
+shots: deps all
+	for scale in 1 2; do \
+	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale ./build/deltsar-scenario --gui \
+	    --shots build/shots/$$scale tests/scenarios/tour/tour.scn || exit 1; \
+	done
+
 # The benchmarks' table and their three ratios, from an optimised build.
 bench: deps all
 	./build/deltsar-bench

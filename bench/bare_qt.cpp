@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(617, 462);
+    window.setFixedSize(657, 462);
     window.show();
     QCoreApplication::processEvents();
     return 0;

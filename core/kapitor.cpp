@@ -49,7 +49,7 @@ struct ButtonSpec {
     void (*action)();
 };
 
-constexpr int kButtonW = 150;
+constexpr int kButtonW = 170;
 constexpr int kButtonH = 28;
 
 const std::array<ButtonSpec, 16> kButtons{{
@@ -61,18 +61,18 @@ const std::array<ButtonSpec, 16> kButtons{{
      {8, 390, kPanelWidth, kButtonH},
      emergency_hospital},
     {"cmdnew", "NEW", "Frame1", {10, 22, kButtonW, kButtonH}, restart},
-    {"cmdexit", "Выход", "Frame1", {165, 22, kButtonW, kButtonH}, show_game_over},
+    {"cmdexit", "Выход", "Frame1", {185, 22, kButtonW, kButtonH}, show_game_over},
     {"cmdabout", "About", "Frame1", {10, 54, kButtonW, kButtonH}, show_about},
-    {"vmdhelp2", "Help", "Frame1", {165, 54, kButtonW, kButtonH}, show_help},
+    {"vmdhelp2", "Help", "Frame1", {185, 54, kButtonW, kButtonH}, show_help},
     {"cmdsave", "Save", "Frame1", {10, 86, kButtonW, kButtonH}, open_save_dialog},
-    {"cmdload", "Load", "Frame1", {165, 86, kButtonW, kButtonH}, open_load_dialog},
-    {"cmdendturn", "Конец сезона", "Frame2", {10, 22, 305, 36}, season_turn},
+    {"cmdload", "Load", "Frame1", {185, 86, kButtonW, kButtonH}, open_load_dialog},
+    {"cmdendturn", "Конец сезона", "Frame2", {10, 22, 345, 36}, season_turn},
     {"cmdbuyshell", "Куп./Прод.", "Frame2", {10, 64, kButtonW, kButtonH}, open_buyshell},
-    {"cmdbizja", "Биржа", "Frame2", {165, 64, kButtonW, kButtonH}, open_birja},
+    {"cmdbizja", "Биржа", "Frame2", {185, 64, kButtonW, kButtonH}, open_birja},
     {"cmdbankir", "Банк", "Frame2", {10, 96, kButtonW, kButtonH}, open_bankir},
-    {"cmdkazino", "Казино", "Frame2", {165, 96, kButtonW, kButtonH}, casino_visit},
+    {"cmdkazino", "Казино", "Frame2", {185, 96, kButtonW, kButtonH}, casino_visit},
     {"cmdobshestvo", "Положение в обществе", "Frame2", {10, 128, kButtonW, kButtonH}, show_position},
-    {"cmdnormakredita", "Норма кредита", "Frame2", {165, 128, kButtonW, kButtonH}, show_credit_norm},
+    {"cmdnormakredita", "Норма кредита", "Frame2", {185, 128, kButtonW, kButtonH}, show_credit_norm},
 }};
 
 struct Hint {
@@ -115,10 +115,10 @@ constexpr ui::TextFieldStyle kPanelField{.read_only = true, .border = false, .wi
 
 }  // namespace
 
-Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", {617, 462}, {.close_box = false}) {
+Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", {657, 462}, {.close_box = false}) {
     build_info_panel();
     build_buttons();
-    txthelp = add<ui::TextField>("txthelp", ui::Rect{8, 430, 601, 24}, nullptr, kPanelField);
+    txthelp = add<ui::TextField>("txthelp", ui::Rect{8, 430, 641, 24}, nullptr, kPanelField);
     wire_hints();
 }
 
@@ -134,8 +134,8 @@ void Kapitor::build_info_panel() {
 }
 
 void Kapitor::build_buttons() {
-    auto* file = add<ui::Frame>("Frame1", ui::Rect{284, 8, 325, 122}, nullptr, "Файл");
-    auto* actions = add<ui::Frame>("Frame2", ui::Rect{284, 138, 325, 166}, nullptr, "");
+    auto* file = add<ui::Frame>("Frame1", ui::Rect{284, 8, 365, 122}, nullptr, "Файл");
+    auto* actions = add<ui::Frame>("Frame2", ui::Rect{284, 138, 365, 166}, nullptr, "");
     for (const ButtonSpec& spec : kButtons) {
         ui::Control* frame =
             spec.frame == nullptr ? nullptr : (std::string(spec.frame) == "Frame1" ? file : actions);

@@ -22,3 +22,10 @@ add_test(NAME data/package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
   $<TARGET_FILE:deltsar-soak> $<TARGET_FILE:deltsar-scenario>)
+
+# The tour of every screen, checked for texts that do not fit and controls over each other, at 100% and 200%.
+foreach(scale 1 2)
+  add_test(NAME layout/scale-${scale} COMMAND deltsar-layout-check ${CMAKE_BINARY_DIR}/layout-shots/${scale}
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn)
+  set_tests_properties(layout/scale-${scale} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
+endforeach()

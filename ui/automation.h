@@ -39,8 +39,10 @@ class PlayerSide {
     virtual bool shown(Form& form) = 0;
     virtual std::string caption(Form& form) = 0;
 
-    // Writes a picture of every shown screen; only a backend that draws can.
-    virtual void snap(const std::string& /*dir*/, const std::string& /*name*/) {}
+    // Writes a picture of every shown screen, where the backend draws; what went wrong, if anything.
+    virtual std::optional<std::string> snap(const std::string& /*dir*/, const std::string& /*name*/) {
+        return std::nullopt;
+    }
 };
 
 // The model's own view of a control, as both backends start from it.

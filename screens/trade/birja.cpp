@@ -28,7 +28,7 @@ birja::birja() : Form(kName, "Биржа", {668, 392}, {.close_box = true, .task
         const std::string stem(exchange_row(c).button_stem);
         auto* sell = add<ui::Button>("cmd" + stem + "m", ui::Rect{4, y, 22, 24}, frame, "-");
         auto* buy =
-            add<ui::Button>("cmd" + stem + "p", ui::Rect{28, y, 86, 24}, frame, std::string(info(c).shown));
+            add<ui::Button>("cmd" + stem + "p", ui::Rect{28, y, 92, 24}, frame, std::string(info(c).shown));
         sell->on_click = [c] { sell_stake(c); };
         buy->on_click = [c] { buy_stake(c); };
         hint_on(sell, "Продать 1 процент акций компании ", c);

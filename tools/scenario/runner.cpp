@@ -232,7 +232,8 @@ void Runner::cmd_close(const std::vector<Token>& args) {
 
 void Runner::cmd_snap(const std::vector<Token>& args) {
     if (args.size() != 1 || !args[0].quoted) return fail("snap \"NAME\", found another form");
-    if (gui_ && !shots_dir_.empty()) player_.snap(shots_dir_, args[0].text);
+    if (!gui_ || shots_dir_.empty()) return;
+    if (const auto problem = player_.snap(shots_dir_, args[0].text)) fail(*problem);
 }
 
 }  // namespace scenario

@@ -177,7 +177,13 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
         case ControlKind::frame:
             return new QGroupBox(parent);
         case ControlKind::text_field:
-            if (static_cast<TextField&>(control).style().multi_line) return new QPlainTextEdit(parent);
+            if (static_cast<TextField&>(control).style().multi_line) {
+                // A long text wraps at the field's width and scrolls up and down only.
+                auto* edit = new QPlainTextEdit(parent);
+                edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                return edit;
+            }
             return new QLineEdit(parent);
         case ControlKind::check_box:
             return new QCheckBox(parent);

@@ -43,7 +43,7 @@ class QtBackend final : public Backend {
 };
 
 // The player's side through the widgets: mouse and key events delivered to them, texts read back.
-class QtPlayer final : public PlayerSide {
+class QtPlayer : public PlayerSide {
   public:
     explicit QtPlayer(QtBackend& backend) : backend_(backend) {}
 
@@ -60,7 +60,10 @@ class QtPlayer final : public PlayerSide {
     std::vector<std::string> items(Control& control) override;
     bool shown(Form& form) override;
     std::string caption(Form& form) override;
-    void snap(const std::string& dir, const std::string& name) override;
+    std::optional<std::string> snap(const std::string& dir, const std::string& name) override;
+
+  protected:
+    QtBackend& backend() const { return backend_; }
 
   private:
     QWidget& widget(Control& control);

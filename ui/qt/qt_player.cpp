@@ -149,13 +149,16 @@ std::string QtPlayer::caption(Form& form) {
     return window ? window->windowTitle().toStdString() : form.caption();
 }
 
-void QtPlayer::snap(const std::string& dir, const std::string& name) {
+std::optional<std::string> QtPlayer::snap(const std::string& dir, const std::string& name) {
     QDir().mkpath(qstr(dir));
     for (Form* form : Program::current().forms()) {
         FormWindow* window = backend_.window_of(*form);
         if (!window || !window->isVisible()) continue;
-        window->grab().save(qstr(dir) + "/" + qstr(name) + "-" + qstr(form->name()) + ".png");
+        const QString file = qstr(dir) + "/" + qstr(name) + "-" + qstr(form->name()) + ".png";
+        if (!window->grab().save(file))
+            return "a picture written to " + file.toStdString() + ", found it not written";
     }
+    return std::nullopt;
 }
 
 }  // namespace ui::qt

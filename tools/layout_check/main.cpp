@@ -1,0 +1,52 @@
+// deltsar-layout-check: plays scenarios through the real widgets and, at every `snap`, checks each shown
+// screen for texts that do not fit, controls over each other and controls outside their window.
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "tools/layout_check/layout_faults.h"
+#include "tools/scenario/run_file.h"
+#include "ui/qt/form_window.h"
+
+namespace {
+
+class LayoutCheckingPlayer final : public ui::qt::QtPlayer {
+  public:
+    using QtPlayer::QtPlayer;
+    std::optional<std::string> snap(const std::string& dir, const std::string& name) override {
+        if (auto problem = QtPlayer::snap(dir, name)) return problem;
+        std::string faults;
+        for (ui::Form* form : ui::Program::current().forms()) {
+            ui::qt::FormWindow* window = backend().window_of(*form);
+            if (!window || !window->isVisible()) continue;
+            for (const auto& fault : layout_faults(*window)) faults += "\n    " + form->name() + " " + fault;
+        }
+        if (faults.empty()) return std::nullopt;
+        return "a clean layout at " + name + ", found:" + faults;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: deltsar-layout-check SHOTS-DIR FILE...\n";
+        return 2;
+    }
+    auto app = scenario::start_widgets(argc, argv);
+    scenario::RunOptions run{true, argv[1], [](ui::qt::QtBackend& backend) {
+                                 return std::make_unique<LayoutCheckingPlayer>(backend);
+                             }};
+    int passed = 0;
+    int failed = 0;
+    for (int i = 2; i < argc; ++i) {
+        if (const auto failure = scenario::run_file(argv[i], run)) {
+            std::cout << *failure << "\n";
+            ++failed;
+        } else {
+            ++passed;
+        }
+    }
+    std::cout << passed << " passed, " << failed << " failed" << std::endl;
+    return failed == 0 ? 0 : 1;
+}

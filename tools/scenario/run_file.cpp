@@ -1,0 +1,86 @@
+#include "tools/scenario/run_file.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "core/module1.h"
+#include "tools/scenario/runner.h"
+#include "ui/headless/headless_backend.h"
+#include "ui/qt/game_font.h"
+
+namespace scenario {
+
+namespace {
+
+// An automation that is created before the runner it hands its work to.
+class Relay final : public ui::Automation {
+  public:
+    scenario::Runner* runner = nullptr;
+    void run_modal(ui::Form& form) override { runner->run_modal(form); }
+    void message_shown(const std::string& text, const std::string& title, ui::Icon icon) override {
+        runner->message_shown(text, title, icon);
+    }
+    std::optional<std::string> answer_input(const std::string& prompt, const std::string& title,
+                                            const std::string& default_text) override {
+        return runner->answer_input(prompt, title, default_text);
+    }
+};
+
+// The offscreen platform reports every window feature it lacks, and a test machine has no runtime
+// directory; those notes say nothing about the game.
+void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR")) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << "\n";
+}
+
+}  // namespace
+
+std::optional<std::string> run_file(const std::string& file, const RunOptions& options) {
+    bool readable = false;
+    const scenario::Script script = scenario::read_script(file, readable);
+    if (!readable) return file + ":0: a readable script, found none";
+    reset_module1();
+    module1().random.make_repeatable(1);
+    Relay relay;
+    std::unique_ptr<ui::Backend> backend;
+    std::unique_ptr<ui::PlayerSide> player_owner;
+    ui::PlayerSide* player = nullptr;
+    if (options.gui) {
+        auto qt = std::make_unique<ui::qt::QtBackend>(&relay);
+        player_owner = options.gui_player ? options.gui_player(*qt) : std::make_unique<ui::qt::QtPlayer>(*qt);
+        player = player_owner.get();
+        backend = std::move(qt);
+    } else {
+        auto headless = std::make_unique<ui::HeadlessBackend>(relay);
+        player = headless.get();
+        backend = std::move(headless);
+    }
+    ui::Program::begin(*backend);
+    scenario::Runner runner(script, *player, options.gui, options.shots);
+    relay.runner = &runner;
+    // A script runs in its own directory, where the file dialog's lists start, wherever it was started.
+    std::error_code ignored;
+    const auto started_in = std::filesystem::current_path(ignored);
+    std::filesystem::current_path(std::filesystem::absolute(file).parent_path(), ignored);
+    auto failure = runner.run();
+    std::filesystem::current_path(started_in, ignored);
+    ui::Program::begin(*backend);  // no screen of this run outlives its backend
+    if (options.gui) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return failure;
+}
+
+std::unique_ptr<QApplication> start_widgets(int& argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    qInstallMessageHandler(quiet_platform_notes);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::qt::use_game_font();
+    return app;
+}
+
+}  // namespace scenario

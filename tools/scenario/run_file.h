@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/qt/qt_backend.h"
+
+namespace scenario {
+
+struct RunOptions {
+    bool gui = false;
+    std::string shots;
+    // The player side through the widgets; the plain one when empty.
+    std::function<std::unique_ptr<ui::qt::QtPlayer>(ui::qt::QtBackend&)> gui_player;
+};
+
+// Runs one script as one program run, in the script's own directory; the failure, if any.
+std::optional<std::string> run_file(const std::string& file, const RunOptions& options);
+
+// The application that the widgets need, on the offscreen platform where there is no display.
+std::unique_ptr<QApplication> start_widgets(int& argc, char** argv);
+
+}  // namespace scenario
