@@ -1,10 +1,12 @@
 #include "core/kapitor.h"
 #include "core/module1.h"
 #include "core/startup.h"
+#include "core/state_table.h"
 #include "persist/ownership_marks.h"
 #include "persist/save_file_io.h"
 #include "persist/save_format.h"
 #include "persist/save_game.h"
+#include "screens/trade/buyshell.h"
 #include "season/market.h"
 #include "ui/number_text.h"
 #include "ui/program.h"
@@ -19,6 +21,16 @@ std::optional<std::string> read_save(const std::string& path, GameState& loaded)
     if (!problem) return std::nullopt;
     if (problem->line == 0) return problem->what;
     return "строка " + std::to_string(problem->line) + ": " + problem->what;
+}
+
+// The buy/sell screen shows the loaded prices, which are the prices the next purchase pays.
+void show_prices() {
+    buyshell& screen = ui::screen<buyshell>();
+    for (const StateVariable& row : state_variables()) {
+        if (row.save_line == 0 || !row.name.starts_with("cena")) continue;
+        if (ui::TextField* field = screen.price_field(row.name))
+            field->set_number(*std::get<i32*>(row.where(game())));
+    }
 }
 
 // The panel shows the loaded game's difficulty, a value the game never sets as its number.
@@ -41,6 +53,7 @@ bool kaploadgame() {
     s = std::move(loaded);
     s.run.nomerfaila = kLowestFreeFileHandle;
     rebuild_ownership_marks();
+    show_prices();
     proverka();
     poroverkabirza();
     show_difficulty(s.sloznost);

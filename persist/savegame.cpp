@@ -19,18 +19,18 @@ constexpr Mode kLoading{"Выберите имя ранее записанной
 
 }  // namespace
 
-// Places from the dialog's twips, 15 to the pixel.
-savegame::savegame() : Form(kName, "Соранить игру", {397, 274}) {
-    txtsavegame = add<ui::TextField>("txtsavegame", ui::Rect{184, 0, 209, 19}, nullptr,
+// The dialog's own layout, a little wider than its twips so that both labels fit on one line.
+savegame::savegame() : Form(kName, "Соранить игру", {432, 280}) {
+    txtsavegame = add<ui::TextField>("txtsavegame", ui::Rect{220, 2, 208, 22}, nullptr,
                                      ui::TextFieldStyle{.read_only = false});
-    Label1 = add<ui::Label>("Label1", ui::Rect{72, 0, 105, 17}, nullptr, "Введите имя файла:");
-    Label2 = add<ui::Label>("Label2", ui::Rect{0, 0, 169, 25}, nullptr, "Выбирете файл игры из списка:");
-    filesave = add<ui::FileList>("filesave", ui::Rect{0, 24, 177, 214}, nullptr, "*.dlr");
-    Dirsave = add<ui::DirList>("Dirsave", ui::Rect{184, 24, 211, 186}, nullptr);
-    disksave = add<ui::DriveList>("disksave", ui::Rect{0, 248, 177, 21}, nullptr);
-    cmdsave = add<ui::Button>("cmdsave", ui::Rect{184, 224, 121, 49}, nullptr, "Сохранить");
-    cmdload = add<ui::Button>("cmdload", ui::Rect{184, 224, 121, 49}, nullptr, "Загрузить");
-    auto* cmdexit = add<ui::Button>("cmdexit", ui::Rect{312, 224, 81, 49}, nullptr, "Выйти");
+    Label1 = add<ui::Label>("Label1", ui::Rect{4, 5, 212, 18}, nullptr, "Введите имя файла:");
+    Label2 = add<ui::Label>("Label2", ui::Rect{4, 5, 212, 18}, nullptr, "Выбирете файл игры из списка:");
+    filesave = add<ui::FileList>("filesave", ui::Rect{0, 28, 212, 214}, nullptr, "*.dlr");
+    Dirsave = add<ui::DirList>("Dirsave", ui::Rect{220, 28, 208, 190}, nullptr);
+    disksave = add<ui::DriveList>("disksave", ui::Rect{0, 250, 212, 24}, nullptr);
+    cmdsave = add<ui::Button>("cmdsave", ui::Rect{220, 226, 120, 48}, nullptr, "Сохранить");
+    cmdload = add<ui::Button>("cmdload", ui::Rect{220, 226, 120, 48}, nullptr, "Загрузить");
+    auto* cmdexit = add<ui::Button>("cmdexit", ui::Rect{346, 226, 82, 48}, nullptr, "Выйти");
     for (ui::Control* hidden : {static_cast<ui::Control*>(Label1), static_cast<ui::Control*>(Label2),
                                 static_cast<ui::Control*>(cmdsave), static_cast<ui::Control*>(cmdload)}) {
         hidden->set_visible(false);
