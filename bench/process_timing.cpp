@@ -8,13 +8,27 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace {
+
+// A private runtime directory for the programs measured, as a desktop session gives them.
+const std::string& runtime_dir() {
+    static const std::string dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "deltsar-bench-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()) ? pattern
+                                                   : std::filesystem::temp_directory_path().string());
+    }();
+    return dir;
+}
+
+}  // namespace
+
 ProcessRun run_process(const std::string& path) {
     const auto began = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("XDG_RUNTIME_DIR", std::filesystem::temp_directory_path().c_str(), 0);
+        setenv("XDG_RUNTIME_DIR", runtime_dir().c_str(), 0);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -18,8 +18,14 @@ QtBackend::~QtBackend() {
     for (auto& [form, window] : windows_) delete window;
 }
 
-void QtBackend::form_created(Form& form) {
-    windows_[&form] = new FormWindow(form);
+// A window is built when its screen is first shown or looked at: the screens that the start-up fills
+// without showing them cost the start nothing.
+void QtBackend::form_created(Form&) {}
+
+FormWindow& QtBackend::window_for(Form& form) {
+    FormWindow*& window = windows_[&form];
+    if (!window) window = new FormWindow(form);
+    return *window;
 }
 
 void QtBackend::form_discarded(Form& form) {
@@ -33,7 +39,7 @@ void QtBackend::form_discarded(Form& form) {
 }
 
 void QtBackend::form_changed(Form& form) {
-    FormWindow* window = window_of(form);
+    FormWindow* window = form.shown() ? &window_for(form) : window_of(form);
     if (!window) return;
     window->sync_form();
     if (!form.shown()) {

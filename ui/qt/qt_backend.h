@@ -31,7 +31,9 @@ class QtBackend final : public Backend {
                                          const std::string& default_text) override;
     void program_ended() override;
 
+    // The window of a screen if it has been built; window_for builds it first if need be.
     FormWindow* window_of(const Form& form) const;
+    FormWindow& window_for(Form& form);
 
   private:
     void place_beside_opener(QWidget& window, bool modal);

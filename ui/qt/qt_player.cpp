@@ -20,8 +20,7 @@
 namespace ui::qt {
 
 QWidget& QtPlayer::widget(Control& control) {
-    FormWindow* window = backend_.window_of(control.form());
-    QWidget* found = window ? window->widget_of(control) : nullptr;
+    QWidget* found = backend_.window_for(control.form()).widget_of(control);
     if (!found) throw std::logic_error("no widget for " + control.name());
     return *found;
 }
@@ -140,13 +139,11 @@ std::vector<std::string> QtPlayer::items(Control& control) {
 }
 
 bool QtPlayer::shown(Form& form) {
-    FormWindow* window = backend_.window_of(form);
-    return window && window->isVisible();
+    return backend_.window_for(form).isVisible();
 }
 
 std::string QtPlayer::caption(Form& form) {
-    FormWindow* window = backend_.window_of(form);
-    return window ? window->windowTitle().toStdString() : form.caption();
+    return backend_.window_for(form).windowTitle().toStdString();
 }
 
 std::optional<std::string> QtPlayer::snap(const std::string& dir, const std::string& name) {
