@@ -2,7 +2,7 @@
 PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test package soak bench fuzz deps clean
+.PHONY: all run test shots package soak bench fuzz deps clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -35,6 +35,7 @@ soak: deps all
 
 # The save file's reader under libFuzzer, which needs clang: make fuzz FUZZ_SECONDS=600
 FUZZ_SECONDS ?= 60
+fuzz: PACKAGES += clang libclang-rt-14-dev
 fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELTSAR_FUZZ=ON -DDELTSAR_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz -j $(JOBS) --target fuzz
