@@ -119,6 +119,7 @@ Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", {657, 462}, {.close_box
     build_info_panel();
     build_buttons();
     txthelp = add<ui::TextField>("txthelp", ui::Rect{8, 430, 641, 24}, nullptr, kPanelField);
+    txthelp->set_accessible_name("Подсказка");
     wire_hints();
 }
 
@@ -130,6 +131,7 @@ void Kapitor::build_info_panel() {
         add<ui::Label>(row.label, ui::Rect{8, y + 3, 112, kRowHeight - 4}, frame, row.caption);
         this->*row.member =
             add<ui::TextField>(row.field, ui::Rect{122, y, 140, kRowHeight - 2}, frame, kPanelField);
+        (this->*row.member)->set_accessible_name(row.caption);
     }
 }
 

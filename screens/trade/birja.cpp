@@ -12,6 +12,9 @@ constexpr int kRowH = 28;
 // The five figures' names in their column order on the screen.
 constexpr std::array<std::string_view, 5> kColumns{"dahod", "stoimost", "stoimostakcii", "prodazaakcii",
                                                    "pr"};
+// What a screen reader says of each column, as the header names it.
+constexpr std::array<std::string_view, 5> kColumnNames{"доход в сезон", "состояние компании", "купля",
+                                                       "продажа", "%акций"};
 // Each column starts just right of its bar in the header label, as the game's default font sets it.
 constexpr std::array<int, 5> kColumnX{121, 225, 383, 481, 580};
 constexpr std::array<int, 5> kColumnW{96, 150, 90, 91, 60};
@@ -38,6 +41,8 @@ birja::birja() : Form(kName, "Биржа", {668, 392}, {.close_box = true, .task
                 "txt" + std::string(kColumns[col]) + std::string(info(c).key),
                 ui::Rect{kColumnX[col], y + 2, kColumnW[col], 20}, frame,
                 ui::TextFieldStyle{.read_only = true, .border = false, .window_background = true});
+            figures_[static_cast<std::size_t>(c)][col]->set_accessible_name(
+                std::string(info(c).shown) + ": " + std::string(kColumnNames[col]));
         }
     }
     txthelp_ = add<ui::TextField>("txthelp", ui::Rect{8, 358, 652, 24}, nullptr,

@@ -49,6 +49,7 @@ void buyshell::add_row(ui::Control* frame, int row, const std::string& key, cons
         add<ui::TextField>("txt" + price_var, ui::Rect{150, y + 2, 92, 20}, frame,
                            ui::TextFieldStyle{.read_only = true, .border = false, .window_background = true});
     price_fields_[std::string_view(field->name()).substr(3)] = field;
+    field->set_accessible_name(caption + ": цена");
 }
 
 ui::CheckBox* buyshell::box(BuildingIndex b) const {

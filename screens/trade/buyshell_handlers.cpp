@@ -39,15 +39,19 @@ void buyshell::wire_hints() {
     for (BuildingIndex b : kAllBuildings) {
         hint(button_of(*this, info(b).key), deal(b).buy_hint);
         hint(box(b), deal(b).sell_hint);
+        box(b)->set_accessible_name(std::string(deal(b).sell_hint));
     }
     for (PossessionIndex p : kAllPossessions) {
         hint(button_of(*this, info(p).key), deal(p).buy_hint);
         hint(box(p), deal(p).sell_hint);
+        box(p)->set_accessible_name(std::string(deal(p).sell_hint));
     }
     for (StaffIndex s : kAllStaff) {
         hint(button_of(*this, info(s).key), deal(s).buy_hint);
         hint(box(s), deal(s).sell_hint);
+        box(s)->set_accessible_name(std::string(deal(s).sell_hint));
     }
     hint(button_of(*this, "raboci"), kWorkerBuyHint);
     hint(button_of(*this, "rabocisell"), kWorkerSellHint);
+    button_of(*this, "rabocisell")->set_accessible_name(std::string(kWorkerSellHint));
 }
