@@ -1,6 +1,7 @@
 #include "season/news.h"
 
-#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "core/module1.h"
 #include "season/company_news_table.h"
@@ -16,6 +17,20 @@ void print_pending(i16& flag, const std::string& text) {
     flag = 0;
 }
 
+// The lists that hold each roll, in the table's order: a roll is tested against every list, and this is
+// the same test made once for all rolls.
+const std::vector<const CompanyNews*>& lists_holding(i16 roll) {
+    static const auto by_roll = [] {
+        std::array<std::vector<const CompanyNews*>, 151> lists;
+        for (const CompanyNews& news : kCompanyNews) {
+            for (int value : news.rolls) lists[static_cast<std::size_t>(value)].push_back(&news);
+        }
+        return lists;
+    }();
+    static const std::vector<const CompanyNews*> none;
+    return roll >= 0 && roll <= 150 ? by_roll[static_cast<std::size_t>(roll)] : none;
+}
+
 }  // namespace
 
 void proverkapogoda() {
@@ -24,9 +39,8 @@ void proverkapogoda() {
     print_pending(s.novost2, s.novost2text);
     print_pending(s.novost3, s.novost3text);
     s.kubiknovosti = roll(150);
-    for (const CompanyNews& news : kCompanyNews) {
-        if (std::find(news.rolls.begin(), news.rolls.end(), s.kubiknovosti) == news.rolls.end()) continue;
-        s.companies[news.company].krizis = news.level;
-        report_line(std::string(news.text));
+    for (const CompanyNews* news : lists_holding(s.kubiknovosti)) {
+        s.companies[news->company].krizis = news->level;
+        report_line(std::string(news->text));
     }
 }

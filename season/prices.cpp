@@ -70,11 +70,13 @@ void cennik() {
     Module1& m = module1();
     m.random.reseed_from_clock();
     const Year terms = year_terms(m.state.god);
+    std::array<i32, kPriceRows.size()> drawn{};
     for (std::size_t row = 0; row < kPriceRows.size(); ++row) {
-        price_of(m.state, row) = saturate_round<i32>(kPriceRows[row].formula(terms, m.random.next()));
+        drawn[row] = saturate_round<i32>(kPriceRows[row].formula(terms, m.random.next()));
+        price_of(m.state, row) = drawn[row];
     }
     buyshell& screen = ui::screen<buyshell>();
     for (std::size_t row = 0; row < kPriceRows.size(); ++row) {
-        screen.price_field(kPriceRows[row].variable)->set_number(price_of(m.state, row));
+        screen.price_field(kPriceRows[row].variable)->set_number(drawn[row]);
     }
 }
