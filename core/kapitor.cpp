@@ -138,10 +138,10 @@ void Kapitor::build_info_panel() {
 void Kapitor::build_buttons() {
     auto* file = add<ui::Frame>("Frame1", ui::Rect{284, 8, 365, 122}, nullptr, "Файл");
     auto* actions = add<ui::Frame>("Frame2", ui::Rect{284, 138, 365, 166}, nullptr, "");
-    for (const ButtonSpec& spec : kButtons) {
+    for (const ButtonSpec& button : kButtons) {
         ui::Control* frame =
-            spec.frame == nullptr ? nullptr : (std::string(spec.frame) == "Frame1" ? file : actions);
-        add<ui::Button>(spec.name, spec.rect, frame, spec.caption)->on_click = spec.action;
+            button.frame == nullptr ? nullptr : (std::string(button.frame) == "Frame1" ? file : actions);
+        add<ui::Button>(button.name, button.rect, frame, button.caption)->on_click = button.action;
     }
     cmdup = static_cast<ui::Button*>(control("cmdup"));
     cmdzdorovie = static_cast<ui::Button*>(control("cmdzdorovie"));
