@@ -29,6 +29,8 @@ ProcessRun run_process(const std::string& path) {
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("XDG_RUNTIME_DIR", runtime_dir().c_str(), 0);
+        // The offscreen platform's notes about the window features it lacks would fill the table.
+        freopen("/dev/null", "w", stderr);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
