@@ -18,8 +18,8 @@ void enter_casino(payvhod& entrance) {
 }  // namespace
 
 payvhod::payvhod() : Form(kName, "Вход в казино", {424, 200}, {.close_box = true, .task_bar_entry = false}) {
-    add<ui::Picture>("picvhod", ui::Rect{0, 0, 400, 110}, nullptr, "casino_entrance");
-    add<ui::Label>("lblvhod", ui::Rect{10, 120, 380, 20}, nullptr, "Заплатите за вход 500$");
+    add<ui::Picture>("picvhod", ui::Rect{0, 0, 424, 110}, nullptr, "casino_entrance");
+    add<ui::Label>("lblvhod", ui::Rect{10, 120, 404, 20}, nullptr, "Заплатите за вход 500$");
     add<ui::Button>("cmdpay", ui::Rect{10, 152, 128, 32}, nullptr, "Заплатить")->on_click = [this] { pay(); };
     add<ui::Button>("cmdohrana", ui::Rect{146, 152, 132, 32}, nullptr, "Натравить охрану")->on_click =
         [this] { set_guards_on(); };
