@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/module1.h"
+#include "season/die.h"
 
 namespace {
 
@@ -13,9 +14,8 @@ constexpr i16 kDriftFace = 2;
 }  // namespace
 
 void health_drift() {
-    Module1& m = module1();
-    GameState& s = m.state;
-    s.kubik = saturate_round<i16>(m.random.next() * 20);
+    GameState& s = game();
+    s.kubik = roll(20);
     if (s.kubik != kDriftFace) return;
     const i16 doctor = s.staff[StaffIndex::vrach].flag;
     if (doctor == -1) s.zdorovie = std::min(saturate<i16>(s.zdorovie + 1), kBestHealth);
