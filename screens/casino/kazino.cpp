@@ -67,8 +67,10 @@ void kazino::build_chip_counter() {
     add<ui::Picture>("picprovoda", ui::Rect{242, kFirstRowY, 14, kRowPitch * 6}, nullptr, "casino_wires");
     txtcall = add<ui::TextField>("txtcall", ui::Rect{256, kFirstRowY + kRowPitch * 3 - 11, 48, 22}, nullptr,
                                  kCounter);
-    add<ui::Button>("cmdexit", ui::Rect{6, 360, 250, 32}, nullptr, "Обменять фишки и уйти")->on_click =
-        [this] { cash_out(); };
+    add<ui::Button>("cmdexit", ui::Rect{kCasinoSize.w - 256, 360, 250, 32}, nullptr, "Обменять фишки и уйти")
+        ->on_click = [this] { cash_out(); };
+    // A line across the bottom edge that the game never fills.
+    add<ui::TextField>("Text1", ui::Rect{0, kCasinoSize.h - 22, kCasinoSize.w, 22}, nullptr, kCounter);
 }
 
 void kazino::load() {
