@@ -6,12 +6,14 @@
 
 namespace ui::qt {
 
+void draw_bank(QPainter& painter, const QRectF& area);
 void draw_possession(QPainter& painter, const QRectF& area);
 void draw_doctor(QPainter& painter, const QRectF& area);
 
 // Every drawing of the game by its key; each is drawn in a file of its own.
 Drawing find_drawing(const std::string& key) {
     static const std::map<std::string, Drawing> drawings{
+        {"bank", draw_bank},
         {"casino_chips5", draw_casino_chips5},
         {"casino_chips10", draw_casino_chips10},
         {"casino_chips30", draw_casino_chips30},
