@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/layout_check/layout_faults.h"
 #include "tools/scenario/run_file.h"
@@ -37,16 +38,5 @@ int main(int argc, char** argv) {
     scenario::RunOptions run{true, argv[1], [](ui::qt::QtBackend& backend) {
                                  return std::make_unique<LayoutCheckingPlayer>(backend);
                              }};
-    int passed = 0;
-    int failed = 0;
-    for (int i = 2; i < argc; ++i) {
-        if (const auto failure = scenario::run_file(argv[i], run)) {
-            std::cout << *failure << "\n";
-            ++failed;
-        } else {
-            ++passed;
-        }
-    }
-    std::cout << passed << " passed, " << failed << " failed" << std::endl;
-    return failed == 0 ? 0 : 1;
+    return scenario::run_files(std::vector<std::string>(argv + 2, argv + argc), run);
 }

@@ -45,16 +45,5 @@ int main(int argc, char** argv) {
     std::unique_ptr<QApplication> app;
     if (options->gui) app = scenario::start_widgets(argc, argv);
     const scenario::RunOptions run{options->gui, options->shots, {}};
-    int passed = 0;
-    int failed = 0;
-    for (const std::string& file : options->files) {
-        if (const auto failure = scenario::run_file(file, run)) {
-            std::cout << *failure << "\n";
-            ++failed;
-        } else {
-            ++passed;
-        }
-    }
-    std::cout << passed << " passed, " << failed << " failed" << std::endl;
-    return failed == 0 ? 0 : 1;
+    return scenario::run_files(options->files, run);
 }

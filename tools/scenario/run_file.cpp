@@ -72,6 +72,21 @@ std::optional<std::string> run_file(const std::string& file, const RunOptions& o
     return failure;
 }
 
+int run_files(const std::vector<std::string>& files, const RunOptions& options) {
+    int passed = 0;
+    int failed = 0;
+    for (const std::string& file : files) {
+        if (const auto failure = run_file(file, options)) {
+            std::cout << *failure << "\n";
+            ++failed;
+        } else {
+            ++passed;
+        }
+    }
+    std::cout << passed << " passed, " << failed << " failed" << std::endl;
+    return failed == 0 ? 0 : 1;
+}
+
 std::unique_ptr<QApplication> start_widgets(int& argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

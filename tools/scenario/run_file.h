@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/qt/qt_backend.h"
 
@@ -19,6 +20,10 @@ struct RunOptions {
 
 // Runs one script as one program run, in the script's own directory; the failure, if any.
 std::optional<std::string> run_file(const std::string& file, const RunOptions& options);
+
+// Runs each script as its own program run; prints a line per failed script and "N passed, N failed", and
+// gives the exit status: 0 when every script passed, 1 otherwise.
+int run_files(const std::vector<std::string>& files, const RunOptions& options);
 
 // The application that the widgets need, on the offscreen platform where there is no display.
 std::unique_ptr<QApplication> start_widgets(int& argc, char** argv);
