@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "ui/qt/drawings.h"
+
 namespace ui::qt {
 
 // The casino's drawings. Each is designed on a grid of its own and scaled to the picture's size.
@@ -20,11 +22,5 @@ void draw_casino_machine(QPainter& painter, const QRectF& area);
 void draw_casino_face_smiling(QPainter& painter, const QRectF& area);
 void draw_casino_face_neutral(QPainter& painter, const QRectF& area);
 void draw_casino_face_sad(QPainter& painter, const QRectF& area);
-
-// Maps a design grid of w × h onto the area, so the drawing is painted anew at any size.
-inline void fit_design(QPainter& painter, const QRectF& area, qreal w, qreal h) {
-    painter.translate(area.topLeft());
-    painter.scale(area.width() / w, area.height() / h);
-}
 
 }  // namespace ui::qt

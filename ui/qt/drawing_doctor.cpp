@@ -1,6 +1,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/qt/drawings.h"
+
 namespace ui::qt {
 
 namespace {
@@ -78,8 +80,7 @@ void draw_mask(QPainter& p) {
 // A doctor in green, with a head mirror on the cap and a face mask, in front of a red cross.
 void draw_doctor(QPainter& painter, const QRectF& area) {
     painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(area.width() / kGrid, area.height() / kGrid);
+    fit_design(painter, area, kGrid, kGrid);
     draw_cross(painter);
     draw_gown(painter);
     draw_head(painter);

@@ -1,10 +1,18 @@
 #include "ui/qt/drawings.h"
 
+#include <QPainter>
+#include <QRectF>
+
 #include <map>
 
 #include "ui/qt/drawing_casino.h"
 
 namespace ui::qt {
+
+void fit_design(QPainter& painter, const QRectF& area, double w, double h) {
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / w, area.height() / h);
+}
 
 void draw_bank(QPainter& painter, const QRectF& area);
 void draw_possession(QPainter& painter, const QRectF& area);
