@@ -6,6 +6,9 @@
 class Kapitor final : public ui::Form {
   public:
     static constexpr const char* kName = "Kapitor";
+    // The bottom right below the season's buttons, kept clear of every other control for the fortune chart
+    // and the button that opens the charts.
+    static constexpr ui::Rect kChartBand{284, 312, 365, 110};
     Kapitor();
     void load() override;
 
