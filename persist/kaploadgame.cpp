@@ -8,6 +8,7 @@
 #include "persist/save_game.h"
 #include "screens/trade/buyshell.h"
 #include "season/market.h"
+#include "ui/file_names.h"
 #include "ui/number_text.h"
 #include "ui/program.h"
 
@@ -46,7 +47,7 @@ bool kaploadgame() {
     const std::string path = s.run.putload;
     GameState loaded = s;
     if (const auto problem = read_save(path, loaded)) {
-        ui::message_box("Не удалось загрузить игру из файла " + path + " (" + *problem + ")",
+        ui::message_box("Не удалось загрузить игру из файла " + ui::shown_name(path) + " (" + *problem + ")",
                         "Ошибка загрузки", ui::Icon::error);
         return false;
     }

@@ -76,16 +76,22 @@ std::optional<std::int64_t> whole_number(std::string_view line) {
 
 // The lines of the file: each ends at LF, with or without CR before it; a last line may lack its end.
 // More than one line beyond the 166 is never needed to tell what is wrong.
-std::vector<std::string_view> file_lines(std::string_view bytes) {
+struct FileLines {
     std::vector<std::string_view> lines;
-    while (!bytes.empty() && lines.size() <= kSaveFileLines) {
+    bool last_line_ended = true;
+};
+
+FileLines file_lines(std::string_view bytes) {
+    FileLines file;
+    while (!bytes.empty() && file.lines.size() <= kSaveFileLines) {
         const auto end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
-        lines.push_back(line);
-        bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        file.lines.push_back(line);
+        file.last_line_ended = end != std::string_view::npos;
+        bytes = file.last_line_ended ? bytes.substr(end + 1) : std::string_view();
     }
-    return lines;
+    return file;
 }
 
 template <class T>
@@ -145,15 +151,26 @@ std::string save_file_text(GameState& s) {
 }
 
 std::optional<SaveFileProblem> read_save_file_text(std::string_view bytes, GameState& into) {
-    if (bytes.size() > kMaxSaveFileBytes) return SaveFileProblem{0, "файл слишком велик для записанной игры"};
-    const std::vector<std::string_view> lines = file_lines(bytes);
+    constexpr std::string_view kTooLarge = "файл слишком велик для записанной игры";
+    if (bytes.size() > kMaxSaveFileBytes) return SaveFileProblem{0, std::string(kTooLarge)};
+    const FileLines file = file_lines(bytes);
     for (std::size_t i = 0; i < kSaveFileLines; ++i) {
         const int line = static_cast<int>(i) + 1;
-        if (i >= lines.size()) return SaveFileProblem{line, "строки нет: файл кончается раньше 166-й строки"};
-        if (auto what = read_line(lines[i], *saved_rows()[i], into)) return SaveFileProblem{line, *what};
+        if (i >= file.lines.size()) {
+            return SaveFileProblem{line, "строки нет: файл кончается раньше 166-й строки"};
+        }
+        const StateVariable& row = *saved_rows()[i];
+        if (auto what = read_line(file.lines[i], row, into)) return SaveFileProblem{line, *what};
+        // A file cut inside its last value would otherwise load with a shorter number.
+        const bool cut = i + 1 == file.lines.size() && !file.last_line_ended;
+        if (cut && file.lines[i] != value_form(row.where(into))) {
+            return SaveFileProblem{line, "строка оборвана: нет конца строки, а значение неполное"};
+        }
     }
-    if (lines.size() > kSaveFileLines) {
+    if (file.lines.size() > kSaveFileLines) {
         return SaveFileProblem{kSaveFileLines + 1, "лишняя строка: в записанной игре ровно 166 строк"};
     }
+    // Written again in the game's own form, a compact file grows; what loads must also save.
+    if (save_file_text(into).size() > kMaxSaveFileBytes) return SaveFileProblem{0, std::string(kTooLarge)};
     return std::nullopt;
 }

@@ -11,7 +11,8 @@
 // by CR LF, in Windows-1251. Numbers carry a blank in the sign's place and a blank after the digits
 // (" 5 ", "-40 "), the Boolean line is True or False, a text line is the whole text as it is.
 
-// A 166-line save stays far below this, even with the longest name an input box takes.
+// A 166-line save stays far below this, even with the longest name an input box takes. The bound holds
+// for the file read and for the same game written again alike, so whatever loads can be saved.
 inline constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
 
 std::string save_file_text(GameState& s);
@@ -25,5 +26,6 @@ struct SaveFileProblem {
 
 // Reads all 166 lines into `into` and checks each; `into` is worth keeping only when nothing is
 // returned. Slots 0..50 of the wage stack, the armed flags and everything else outside the file stay as
-// they are in `into`.
+// they are in `into`. The last line may lack its line end only when its value stands complete in the
+// writer's form.
 std::optional<SaveFileProblem> read_save_file_text(std::string_view bytes, GameState& into);

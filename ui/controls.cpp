@@ -174,8 +174,7 @@ namespace {
 
 std::vector<std::string> directory_entries(const fs::path& dir, bool directories, std::error_code& error) {
     std::vector<std::string> names;
-    for (fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         std::error_code kind_error;
         const bool is_dir = it->is_directory(kind_error);
         if (directories ? is_dir : it->is_regular_file(kind_error))
@@ -206,9 +205,14 @@ DirList::DirList(Form& form, std::string name, Rect rect, Control* container)
 bool DirList::set_path(const std::string& path) {
     std::error_code error;
     const fs::path target = fs::canonical(fs::path(path), error);
-    if (error || !fs::is_directory(target, error)) return false;
-    const auto subs = directory_entries(target, true, error);
-    if (error) return false;
+    if (!error && !fs::is_directory(target, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    // A directory that cannot be listed is refused, never shown as empty.
+    const auto subs = error ? std::vector<std::string>() : directory_entries(target, true, error);
+    if (error) {
+        refusal_ = error;
+        return false;
+    }
     items_.clear();
     for (fs::path step = target; !step.empty(); step = step.parent_path()) {
         items_.insert(items_.begin(), step.string());
@@ -225,7 +229,7 @@ bool DirList::set_path(const std::string& path) {
 
 bool DirList::player_pick(const std::string& item) {
     if (std::find(items_.begin(), items_.end(), item) == items_.end()) return false;
-    set_path(item);
+    if (!set_path(item)) raise(on_refused);
     return true;
 }
 

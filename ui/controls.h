@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "ui/geometry.h"
@@ -183,8 +184,8 @@ class Line : public Control {
     Line(Form& form, std::string name, Rect rect, Control* container);
 };
 
-// The three lists that choose a file. Their items come from the file system; what ties them together
-// is up to the screen's handlers.
+// The three lists that choose a file. Their items come from the file system and are its own bytes, which
+// a backend shows decoded (shown_name); what ties the lists together is up to the screen's handlers.
 class DriveList : public Control {
   public:
     DriveList(Form& form, std::string name, Rect rect, Control* container);
@@ -210,14 +211,19 @@ class DirList : public Control {
     const std::string& path() const { return path_; }
     // Changes the path and raises Change; false, with nothing changed, when the directory cannot be read.
     bool set_path(const std::string& path);
+    // Why the last path that failed could not be read.
+    std::error_code refusal() const { return refusal_; }
 
     std::function<void()> on_change;
+    // Raised when the player picks a directory that cannot be read; the list stays where it was.
+    std::function<void()> on_refused;
     bool player_pick(const std::string& item);
 
   private:
     std::vector<std::string> items_;
     std::size_t open_levels_ = 0;
     std::string path_;
+    std::error_code refusal_;
 };
 
 class FileList : public Control {

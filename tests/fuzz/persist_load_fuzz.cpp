@@ -1,5 +1,5 @@
-// The save file's reader under a fuzzer: no input may crash it, and whatever it accepts must save as a
-// file that loads back to the same game.
+// The save file's reader under a fuzzer: no input may crash it, and whatever it accepts must save, within
+// the size bound, as a file that loads back to the same game.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState loaded;
     if (read_save_file_text(bytes, loaded)) return 0;
     const std::string saved = save_file_text(loaded);
-    if (saved.size() > kMaxSaveFileBytes) return 0;  // a save that the game refuses to write
+    if (saved.size() > kMaxSaveFileBytes) std::abort();
     GameState again;
     if (read_save_file_text(saved, again)) std::abort();
     if (save_file_text(again) != saved) std::abort();

@@ -98,6 +98,7 @@ TEST(SaveFormat, AcceptsTheLooserFormsOfOtherWriters) {
     const std::string variants[] = {
         lf_only,
         canonical.substr(0, canonical.size() - 2),                 // the last line without its end
+        canonical.substr(0, canonical.size() - 1),                 // the last line ended by CR alone
         with_line(with_line(canonical, 3, "\t33"), 43, " True "),  // blanks around a number and the word
         with_line(canonical, 3, "0033"),
     };
@@ -134,6 +135,14 @@ TEST(SaveFormat, ReportsTheFirstLineThatFails) {
         {with_line(good, 2, std::string("Ма\0ша", 7)), 2, "в тексте есть управляющие символы"},
         {with_line(good, 15, "Ле\rто"), 15, "в тексте есть управляющие символы"},
         {std::string(kMaxSaveFileBytes + 1, ' '), 0, "файл слишком велик для записанной игры"},
+        // Without its line end the last value must be complete as the game writes it: a cut " 25 "
+        // would otherwise load as 2.
+        {with_line(good, 166, " 25 ").substr(0, good.size() - 3), 166,
+         "строка оборвана: нет конца строки, а значение неполное"},
+        {with_line(good, 166, "25").substr(0, good.size() - 3), 166,
+         "строка оборвана: нет конца строки, а значение неполное"},
+        {with_line(good, 166, " 25 ").substr(0, good.size() - 1) + "\r\r", 166,
+         "здесь должно стоять целое число"},
     };
     for (const auto& c : cases) {
         GameState read;
@@ -165,4 +174,25 @@ TEST(SavePath, JoinsWithoutDoublingTheSeparatorAtARoot) {
         {"/", "", '/', "/"},
     };
     for (const auto& c : cases) EXPECT_EQ(save_path(bukvi, c.dir, c.name, c.separator), c.path) << c.dir;
+}
+
+TEST(SaveFormat, WhatLoadsStaysWithinTheBoundWhenWrittenAgain) {
+    GameState s;
+    const std::size_t rest = save_file_text(s).size() - 2;  // every line but the name's
+    s.imia = std::string(kMaxSaveFileBytes - rest - 2, 'x');
+    const std::string largest = save_file_text(s);
+    ASSERT_EQ(largest.size(), kMaxSaveFileBytes);
+    GameState read;
+    ASSERT_EQ(read_save_file_text(largest, read), std::nullopt);
+    EXPECT_EQ(save_file_text(read), largest);
+
+    // The same game written compactly, padded to exactly the bound: it would save larger than it is.
+    std::string compact;
+    for (int line = 1; line <= kSaveFileLines; ++line) compact += line == 43 ? "False\n" : "0\n";
+    compact.insert(compact.find('\n') + 1, std::string(kMaxSaveFileBytes - compact.size(), 'x'));
+    ASSERT_EQ(compact.size(), kMaxSaveFileBytes);
+    const auto problem = read_save_file_text(compact, read);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->line, 0);
+    EXPECT_EQ(problem->what, "файл слишком велик для записанной игры");
 }

@@ -264,7 +264,8 @@ TEST_F(GameInProgress, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(player.messages, std::vector<std::string>{"Ошибка записи | Не удалось сохранить игру в файл " +
-                                                        (dir / "igra.dlr").string() + " | error"});
+                                                        (dir / "igra.dlr").string() +
+                                                        " (файл слишком велик для этого диска) | error"});
     EXPECT_EQ(read_bytes(dir / "igra.dlr"), previous);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 }

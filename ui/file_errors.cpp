@@ -1,0 +1,47 @@
+#include "ui/file_errors.h"
+
+#include <array>
+#include <cerrno>
+
+namespace ui {
+
+namespace {
+
+struct Cause {
+    int error_number;
+    const char* reading;
+    const char* writing;
+};
+
+// The folder's own words are kept apart only where they differ from a file's when reading.
+constexpr std::array<Cause, 15> kCauses{{
+    {ENOENT, "файл не найден", "нет такой папки"},
+    {EACCES, "нет прав на чтение", "нет прав на запись"},
+    {EPERM, "нет прав на чтение", "нет прав на запись"},
+    {EROFS, "диск только для чтения", "диск только для чтения"},
+    {ENOSPC, "нет места на диске", "нет места на диске"},
+    {EDQUOT, "нет места на диске", "нет места на диске"},
+    {EISDIR, "это каталог, а не файл", "это папка"},
+    {ENOTDIR, "часть пути — не папка", "часть пути — не папка"},
+    {ENAMETOOLONG, "слишком длинное имя", "слишком длинное имя"},
+    {ELOOP, "ссылки в пути ведут по кругу", "ссылки в пути ведут по кругу"},
+    {EFBIG, "файл слишком велик", "файл слишком велик для этого диска"},
+    {EIO, "сбой диска", "сбой диска"},
+    {EINVAL, "недопустимое имя", "недопустимое имя"},
+    {EBUSY, "файл занят", "файл занят"},
+    {ETXTBSY, "файл занят", "файл занят"},
+}};
+
+}  // namespace
+
+std::string file_error_cause(int error_number, FileAction action) {
+    if (action == FileAction::read_folder && error_number == ENOENT) return "папка не найдена";
+    if (action == FileAction::read_folder && error_number == ENOTDIR) return "это не папка";
+    for (const Cause& cause : kCauses) {
+        if (cause.error_number == error_number)
+            return action == FileAction::write_file ? cause.writing : cause.reading;
+    }
+    return "системная ошибка " + std::to_string(error_number);
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/file_names.h"
+
+#include <QStringDecoder>
+#include <QUtf8StringView>
+
+namespace ui {
+
+namespace {
+
+std::string shown_part(std::string_view part) {
+    if (QUtf8StringView(part.data(), static_cast<qsizetype>(part.size())).isValidUtf8())
+        return std::string(part);
+    QStringDecoder decoder("windows-1251");
+    const QString text = decoder.decode(QByteArrayView(part.data(), static_cast<qsizetype>(part.size())));
+    return text.toStdString();
+}
+
+}  // namespace
+
+std::string shown_name(std::string_view bytes) {
+    std::string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = bytes.find('/', start);
+        shown += shown_part(bytes.substr(start, slash - start));
+        if (slash == std::string_view::npos) return shown;
+        shown += '/';
+        start = slash + 1;
+    }
+}
+
+}  // namespace ui
