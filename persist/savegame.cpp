@@ -2,6 +2,8 @@
 
 #include "core/module1.h"
 #include "persist/save_game.h"
+#include "ui/file_errors.h"
+#include "ui/file_names.h"
 #include "ui/program.h"
 
 namespace {
@@ -16,6 +18,13 @@ struct Mode {
 constexpr Mode kSaving{"Введите имя записываемой игры", "Нет имени", &ProgramRun::putsave, kapsavegame};
 constexpr Mode kLoading{"Выберите имя ранее записанной игры из списка", "Выберите имя игры",
                         &ProgramRun::putload, kaploadgame};
+
+// A folder or a drive that is there but cannot be read is told; the lists stay where they were.
+void tell_unreadable(const std::string& what, const ui::DirRefusal& refusal) {
+    const std::string why = ui::file_error_cause(refusal.why.value(), ui::FileAction::read_folder);
+    ui::message_box("Не удалось прочитать " + what + " " + ui::shown_name(refusal.path) + " (" + why + ")",
+                    "Ошибка чтения", ui::Icon::error);
+}
 
 }  // namespace
 
@@ -50,12 +59,16 @@ savegame::savegame() : Form(kName, "Соранить игру", {432, 280}) {
 void savegame::wire_lists() {
     // A drive that is not ready leaves the lists where they were; the drive list keeps showing it.
     disksave->on_change = [this] {
-        if (!Dirsave->set_path(disksave->drive())) filesave->set_path(Dirsave->path());
+        if (Dirsave->set_path(disksave->drive())) return;
+        if (!ui::drive_not_ready(Dirsave->refusal().why.value())) tell_unreadable("диск", Dirsave->refusal());
+        filesave->set_path(Dirsave->path());
     };
     Dirsave->on_change = [this] { filesave->set_path(Dirsave->path()); };
+    Dirsave->on_refused = [this] { tell_unreadable("папку", Dirsave->refusal()); };
     filesave->on_click = [this](const std::string& file_name) {
         if (game().run.rezim1 != 0) return;
-        txtsavegame->set_text(file_name);
+        picked = file_name;
+        txtsavegame->set_text(ui::shown_name(file_name));
     };
 }
 
@@ -81,7 +94,7 @@ void savegame::numew() {
 
 void savegame::choose(bool saving) {
     const Mode& mode = saving ? kSaving : kLoading;
-    const std::string name = txtsavegame->text();
+    const std::string name = chosen_name(saving);
     if (name.empty()) {
         ui::message_box(mode.empty_text, mode.empty_title, ui::Icon::error);
         return;
@@ -90,4 +103,10 @@ void savegame::choose(bool saving) {
     game().run.*mode.target = save_path(bukvi, Dirsave->path(), name);
     // A file that cannot be written or read keeps the dialog open for another choice.
     if (mode.procedure()) discard();
+}
+
+// A picked name goes to the file system as its own bytes, whatever the field shows of it.
+std::string savegame::chosen_name(bool saving) const {
+    const std::string& shown = txtsavegame->text();
+    return !saving && !picked.empty() && shown == ui::shown_name(picked) ? picked : shown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "persist/save_path.h"
 #include "ui/form.h"
 
@@ -17,6 +19,7 @@ class savegame final : public ui::Form {
   private:
     void wire_lists();
     void choose(bool saving);
+    std::string chosen_name(bool saving) const;
 
     ui::TextField* txtsavegame;
     ui::Label* Label1;
@@ -27,4 +30,6 @@ class savegame final : public ui::Form {
     ui::Button* cmdsave;
     ui::Button* cmdload;
     LetterTable bukvi;
+    // The file system's own bytes of the name last picked from the file list, which the field shows decoded.
+    std::string picked;
 };

@@ -210,7 +210,7 @@ bool DirList::set_path(const std::string& path) {
     // A directory that cannot be listed is refused, never shown as empty.
     const auto subs = error ? std::vector<std::string>() : directory_entries(target, true, error);
     if (error) {
-        refusal_ = error;
+        refusal_ = {path, error};
         return false;
     }
     items_.clear();

@@ -202,6 +202,12 @@ class DriveList : public Control {
     std::string drive_;
 };
 
+// A directory that the directory list could not read, and why.
+struct DirRefusal {
+    std::string path;
+    std::error_code why;
+};
+
 // Its items are the path's own directories from the root down, then the path's subdirectories.
 class DirList : public Control {
   public:
@@ -211,8 +217,8 @@ class DirList : public Control {
     const std::string& path() const { return path_; }
     // Changes the path and raises Change; false, with nothing changed, when the directory cannot be read.
     bool set_path(const std::string& path);
-    // Why the last path that failed could not be read.
-    std::error_code refusal() const { return refusal_; }
+    // The last path that could not be read, and why.
+    const DirRefusal& refusal() const { return refusal_; }
 
     std::function<void()> on_change;
     // Raised when the player picks a directory that cannot be read; the list stays where it was.
@@ -223,7 +229,7 @@ class DirList : public Control {
     std::vector<std::string> items_;
     std::size_t open_levels_ = 0;
     std::string path_;
-    std::error_code refusal_;
+    DirRefusal refusal_;
 };
 
 class FileList : public Control {

@@ -44,4 +44,9 @@ std::string file_error_cause(int error_number, FileAction action) {
     return "системная ошибка " + std::to_string(error_number);
 }
 
+bool drive_not_ready(int error_number) {
+    return error_number == ENOENT || error_number == ENOTDIR || error_number == ENOMEDIUM ||
+           error_number == ENXIO || error_number == ENODEV;
+}
+
 }  // namespace ui

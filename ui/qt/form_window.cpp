@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "ui/automation.h"
+#include "ui/file_names.h"
 #include "ui/qt/drawings.h"
 #include "ui/qt/qt_text.h"
 
@@ -45,7 +46,7 @@ class PictureWidget final : public QWidget {
 
 // The directory list shows each directory under its name, indented by depth; the item keeps its path.
 QString directory_label(const std::string& path, int depth) {
-    const QString full = qstr(path);
+    const QString full = qstr(shown_name(path));
     QString name = full.section('/', -1, -1, QString::SectionSkipEmpty);
     if (name.isEmpty()) name = full;
     return QString(depth * 2, ' ') + name;
@@ -58,9 +59,9 @@ void fill_list(QListWidget& list, const std::vector<std::string>& items, std::si
     list.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int depth = static_cast<int>(std::min(i, open_levels));
-        auto* row =
-            new QListWidgetItem(open_levels ? directory_label(items[i], depth) : qstr(items[i]), &list);
-        row->setData(Qt::UserRole, qstr(items[i]));
+        auto* row = new QListWidgetItem(
+            open_levels ? directory_label(items[i], depth) : qstr(shown_name(items[i])), &list);
+        row->setData(Qt::UserRole, name_bytes(items[i]));
     }
 }
 
@@ -238,14 +239,14 @@ void FormWindow::connect_player(Control& control, QWidget* widget) {
             connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
                     [&control, widget](int index) {
                         static_cast<DriveList&>(control).player_pick(
-                            static_cast<QComboBox*>(widget)->itemText(index).toStdString());
+                            name_of(static_cast<QComboBox*>(widget)->itemData(index)));
                     });
             break;
         case ControlKind::dir_list:
         case ControlKind::file_list:
             connect(static_cast<QListWidget*>(widget), &QListWidget::itemClicked, this,
                     [&control](QListWidgetItem* item) {
-                        model_pick(control, item->data(Qt::UserRole).toString().toStdString());
+                        model_pick(control, name_of(item->data(Qt::UserRole)));
                     });
             break;
         default:
@@ -309,8 +310,8 @@ void FormWindow::sync(Control& control) {
             auto& drives = static_cast<DriveList&>(control);
             auto* combo = static_cast<QComboBox*>(widget);
             combo->clear();
-            for (const auto& item : drives.items()) combo->addItem(qstr(item));
-            combo->setCurrentIndex(combo->findText(qstr(drives.drive())));
+            for (const auto& item : drives.items()) combo->addItem(qstr(shown_name(item)), name_bytes(item));
+            combo->setCurrentIndex(combo->findData(name_bytes(drives.drive())));
             break;
         }
         case ControlKind::dir_list:

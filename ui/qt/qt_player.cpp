@@ -77,7 +77,7 @@ void QtPlayer::type(TextField& field, const std::string& typed) {
 bool QtPlayer::pick(Control& list, const std::string& item) {
     QWidget& target = widget(list);
     if (auto* combo = qobject_cast<QComboBox*>(&target)) {
-        const int index = combo->findText(qstr(item));
+        const int index = combo->findData(name_bytes(item));
         if (index < 0) return false;
         combo->setCurrentIndex(index);
         emit combo->activated(index);
@@ -87,7 +87,7 @@ bool QtPlayer::pick(Control& list, const std::string& item) {
     if (!rows) return false;
     for (int i = 0; i < rows->count(); ++i) {
         QListWidgetItem* row = rows->item(i);
-        if (row->data(Qt::UserRole).toString() != qstr(item)) continue;
+        if (name_of(row->data(Qt::UserRole)) != item) continue;
         rows->scrollToItem(row);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
                           rows->visualItemRect(row).center());
@@ -113,7 +113,7 @@ std::string QtPlayer::caption(Control& control) {
     if (auto* label = qobject_cast<QLabel*>(&target)) return label->text().toStdString();
     if (auto* group = qobject_cast<QGroupBox*>(&target)) return group->title().toStdString();
     if (auto* line = qobject_cast<QLineEdit*>(&target)) return line->text().toStdString();
-    if (auto* combo = qobject_cast<QComboBox*>(&target)) return combo->currentText().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(&target)) return name_of(combo->currentData());
     return model_caption(control);
 }
 
@@ -130,10 +130,9 @@ std::vector<std::string> QtPlayer::items(Control& control) {
     std::vector<std::string> all;
     QWidget& target = widget(control);
     if (auto* combo = qobject_cast<QComboBox*>(&target)) {
-        for (int i = 0; i < combo->count(); ++i) all.push_back(combo->itemText(i).toStdString());
+        for (int i = 0; i < combo->count(); ++i) all.push_back(name_of(combo->itemData(i)));
     } else if (auto* rows = qobject_cast<QListWidget*>(&target)) {
-        for (int i = 0; i < rows->count(); ++i)
-            all.push_back(rows->item(i)->data(Qt::UserRole).toString().toStdString());
+        for (int i = 0; i < rows->count(); ++i) all.push_back(name_of(rows->item(i)->data(Qt::UserRole)));
     }
     return all;
 }
