@@ -17,6 +17,7 @@
 #include "persist/save_game.h"
 #include "screens/trade/buyshell.h"
 #include "season/market.h"
+#include "tests/unit/unprivileged.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
 
@@ -285,4 +286,72 @@ TEST_F(GameInProgress, ADriveThatIsNotReadyLeavesTheListsWhereTheyWere) {
     };
     open_save_dialog();
     EXPECT_TRUE(player.messages.empty());
+}
+
+TEST_F(GameInProgress, ANameInTheOldCodePageIsShownDecodedAndLoadsSavesAndEntersAsItsBytes) {
+    const std::string folder_name = "\xCF\xE0\xEF\xEA\xE0";  // "Папка" in Windows-1251
+    const std::string file_name = "\xC8\xE3\xF0\xE0.dlr";    // "Игра.dlr"
+    const fs::path home = fs::canonical(dir);
+    fs::create_directory(home / folder_name);
+    game().nalichnie = 1234;
+    proverka();
+    ASSERT_TRUE(save_as(home / "igra"));
+    fs::rename(home / "igra.dlr", home / folder_name / file_name);
+    game().nalichnie = 0;
+    auto lists = [](ui::Form& dialog) {
+        return std::tuple(static_cast<ui::DirList*>(dialog.control("Dirsave")),
+                          static_cast<ui::FileList*>(dialog.control("filesave")),
+                          static_cast<ui::TextField*>(dialog.control("txtsavegame")));
+    };
+    player.inside_modal = [&](ui::Form& dialog) {
+        auto [dirs, files, field] = lists(dialog);
+        ASSERT_TRUE(dirs->set_path(home.string()));
+        ASSERT_TRUE(dirs->player_pick((home / folder_name).string()));
+        EXPECT_EQ(dirs->path(), (home / folder_name).string());
+        EXPECT_EQ(files->items(), std::vector<std::string>{file_name});
+        files->player_pick(file_name);
+        EXPECT_EQ(field->text(), "Игра.dlr");
+        static_cast<ui::Button*>(dialog.control("cmdload"))->player_click();
+    };
+    open_load_dialog();
+    EXPECT_EQ(game().nalichnie, 1234);
+    EXPECT_EQ(game().run.putload, (home / folder_name / file_name).string());
+
+    player.inside_modal = [&](ui::Form& dialog) {
+        auto [dirs, files, field] = lists(dialog);
+        ASSERT_TRUE(dirs->set_path((home / folder_name).string()));
+        field->player_type("kopia");
+        static_cast<ui::Button*>(dialog.control("cmdsave"))->player_click();
+    };
+    open_save_dialog();
+    EXPECT_EQ(read_bytes(home / folder_name / "kopia.dlr"), read_bytes(home / folder_name / file_name));
+    EXPECT_TRUE(player.messages.empty());
+}
+
+TEST_F(GameInProgress, AFolderOrADriveThatCannotBeReadLeavesTheListsWhereTheyWereAndSaysSo) {
+    const fs::path home = fs::canonical(dir);
+    const fs::path shut = home / "zakryta";
+    fs::create_directory(shut);
+    fs::permissions(shut, fs::perms::none);
+    as_unprivileged([&] {
+        player.inside_modal = [&](ui::Form& dialog) {
+            auto* drives = static_cast<ui::DriveList*>(dialog.control("disksave"));
+            auto* dirs = static_cast<ui::DirList*>(dialog.control("Dirsave"));
+            auto* files = static_cast<ui::FileList*>(dialog.control("filesave"));
+            ASSERT_TRUE(dirs->set_path(home.string()));
+            EXPECT_TRUE(dirs->player_pick(shut.string()));
+            EXPECT_EQ(dirs->path(), home.string());
+            EXPECT_EQ(files->path(), home.string());
+            drives->set_drive(shut.string());
+            EXPECT_EQ(dirs->path(), home.string());
+            EXPECT_EQ(files->path(), home.string());
+            dialog.player_close();
+        };
+        open_save_dialog();
+        const std::string why = shut.string() + " (нет прав на чтение) | error";
+        EXPECT_EQ(player.messages,
+                  (std::vector<std::string>{"Ошибка чтения | Не удалось прочитать папку " + why,
+                                            "Ошибка чтения | Не удалось прочитать диск " + why}));
+    });
+    fs::permissions(shut, fs::perms::owner_all);
 }
