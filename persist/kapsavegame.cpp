@@ -10,7 +10,7 @@ namespace {
 
 std::optional<std::string> write_save(const std::string& path, GameState& s) {
     const std::string text = save_file_text(s);
-    if (text.size() > kMaxSaveFileBytes) return "игра не умещается в файл записи";
+    if (text.size() > kMaxSaveFileBytes) return "игра слишком велика для файла записи";
     return write_whole_file(path, text);
 }
 

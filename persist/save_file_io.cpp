@@ -52,7 +52,9 @@ bool write_all(FileSystemCalls& calls, int fd, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> refuse_target(FileSystemCalls& calls, const std::string& target) {
+// What stands at the target now: nothing, a file that the save may replace (its permission bits kept in
+// `mode`), or something that refuses the save.
+std::optional<std::string> refuse_target(FileSystemCalls& calls, const std::string& target, mode_t& mode) {
     struct stat info {};
     if (calls.stat(target.c_str(), &info) != 0) {
         return errno == ENOENT ? std::nullopt : std::optional(write_cause(errno));
@@ -60,6 +62,7 @@ std::optional<std::string> refuse_target(FileSystemCalls& calls, const std::stri
     if (S_ISDIR(info.st_mode)) return write_cause(EISDIR);
     // A file that the player has made read-only is not replaced behind the player's back.
     if (calls.access(target.c_str(), W_OK) != 0) return write_cause(errno);
+    mode = info.st_mode & 07777;
     return std::nullopt;
 }
 
@@ -81,13 +84,14 @@ std::optional<std::string> sync_folder(FileSystemCalls& calls, const std::string
 std::optional<std::string> write_whole_file(const std::string& path, std::string_view bytes,
                                             FileSystemCalls& calls) {
     const std::string target = replaced_file(path);
-    if (auto refused = refuse_target(calls, target)) return refused;
+    mode_t mode = 0666;
+    if (auto refused = refuse_target(calls, target, mode)) return refused;
     const std::string folder = folder_of(target);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = temporary_beside(folder, attempt);
-        fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) return write_cause(errno);
     }
     if (fd < 0) return write_cause(EEXIST);

@@ -266,3 +266,10 @@ TEST_F(FileIo, ASaveThroughALinkReplacesTheFileItNames) {
     EXPECT_TRUE(fs::is_symlink(dir / "igra.dlr"));
     EXPECT_EQ(read_bytes(dir / "nastoiashchaia" / "igra.dlr"), "new");
 }
+
+TEST_F(FileIo, ASaveKeepsWhoMayReadTheFileItReplaces) {
+    write_bytes(dir / "igra.dlr", "old");
+    fs::permissions(dir / "igra.dlr", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(write_whole_file((dir / "igra.dlr").string(), "new"), std::nullopt);
+    EXPECT_EQ(fs::status(dir / "igra.dlr").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
