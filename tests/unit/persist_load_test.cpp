@@ -355,3 +355,12 @@ TEST_F(GameInProgress, AFolderOrADriveThatCannotBeReadLeavesTheListsWhereTheyWer
     });
     fs::permissions(shut, fs::perms::owner_all);
 }
+
+TEST_F(GameInProgress, AGameBeyondTheSizeBoundIsNotWrittenAndSaysWhy) {
+    game().imia = std::string(kMaxSaveFileBytes, 'x');
+    EXPECT_FALSE(save_as(dir / "igra"));
+    EXPECT_EQ(player.messages, std::vector<std::string>{"Ошибка записи | Не удалось сохранить игру в файл " +
+                                                        (dir / "igra.dlr").string() +
+                                                        " (игра слишком велика для файла записи) | error"});
+    EXPECT_FALSE(fs::exists(dir / "igra.dlr"));
+}
