@@ -202,14 +202,25 @@ DirList::DirList(Form& form, std::string name, Rect rect, Control* container)
     set_path(fs::current_path(error).string());
 }
 
-bool DirList::set_path(const std::string& path) {
+namespace {
+
+// The directory that a path names, links followed, and its subdirectories; or why it cannot be read.
+std::error_code read_directory(const std::string& path, fs::path& target, std::vector<std::string>& subs) {
     std::error_code error;
-    const fs::path target = fs::canonical(fs::path(path), error);
-    if (!error && !fs::is_directory(target, error) && !error)
-        error = std::make_error_code(std::errc::not_a_directory);
+    target = fs::canonical(fs::path(path), error);
+    if (error) return error;
+    if (!fs::is_directory(target, error)) return error ? error : make_error_code(std::errc::not_a_directory);
     // A directory that cannot be listed is refused, never shown as empty.
-    const auto subs = error ? std::vector<std::string>() : directory_entries(target, true, error);
-    if (error) {
+    subs = directory_entries(target, true, error);
+    return error;
+}
+
+}  // namespace
+
+bool DirList::set_path(const std::string& path) {
+    fs::path target;
+    std::vector<std::string> subs;
+    if (const std::error_code error = read_directory(path, target, subs)) {
         refusal_ = {path, error};
         return false;
     }
