@@ -74,7 +74,8 @@ std::optional<std::int64_t> whole_number(std::string_view line) {
     return negative ? -value : value;
 }
 
-// The lines of the file: each ends at LF, with or without CR before it; a last line may lack its end.
+// The lines of the file: each ends at LF, the last one may end with the file instead, and a CR before
+// either end belongs to the end.
 // More than one line beyond the 166 is never needed to tell what is wrong.
 struct FileLines {
     std::vector<std::string_view> lines;
