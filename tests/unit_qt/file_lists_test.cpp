@@ -64,6 +64,7 @@ TEST(FileLists, ShowNamesDecodedAndGiveBackTheirBytes) {
     ASSERT_NE(folder_row, nullptr);
     click(dirs, folder_row);
     EXPECT_EQ(chooser.dirs->path(), (home / folder).string());
+    EXPECT_EQ(dirs.accessibleName(), QString::fromStdString(home.string() + "/Папка"));
     QListWidgetItem* file_row = row_labelled(files, "Игра.dlr");
     ASSERT_NE(file_row, nullptr);
     click(files, file_row);

@@ -264,7 +264,8 @@ void FormWindow::sync(Control& control) {
     const std::string spoken = !control.accessible_name().empty()          ? control.accessible_name()
                                : control.kind() == ControlKind::text_field ? std::string()
                                                                            : model_caption(control);
-    if (!spoken.empty()) widget->setAccessibleName(qstr(spoken));
+    // A list's caption is its path, in the file system's bytes.
+    if (!spoken.empty()) widget->setAccessibleName(qstr(shown_name(spoken)));
     const QSignalBlocker blocker(widget);
     switch (control.kind()) {
         case ControlKind::button:
