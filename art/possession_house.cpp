@@ -1,11 +1,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 // The possessions frame's emblem: a small house with a lit window, drawn to fit its box.
-void draw_possession(QPainter& painter, const QRectF& area) {
+void draw_possession_house(QPainter& painter, const QRectF& area, const DrawingContext&) {
     const qreal side = std::min(area.width(), area.height());
     const QRectF box(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -30,4 +31,4 @@ void draw_possession(QPainter& painter, const QRectF& area) {
         QRectF(walls.right() - side * 0.24, walls.top() + side * 0.14, side * 0.14, side * 0.28));
 }
 
-}  // namespace ui::qt
+}  // namespace art

@@ -1,12 +1,12 @@
 #include <QString>
 
-#include "ui/qt/drawing_casino.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 // The betting grid: four columns by three rows on green cloth, the cells numbered row by row in their
 // corners, the "+" buttons standing in the middle of each.
-void draw_casino_grid(QPainter& painter, const QRectF& area) {
+void draw_casino_grid(QPainter& painter, const QRectF& area, const DrawingContext&) {
     constexpr int kColumns = 4;
     constexpr int kRows = 3;
     painter.save();
@@ -34,23 +34,4 @@ void draw_casino_grid(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-// The lines from the six chip fields, one at the middle of each row, gather into one that leads on to the
-// total at half height.
-void draw_casino_wires(QPainter& painter, const QRectF& area) {
-    constexpr int kRows = 6;
-    painter.save();
-    painter.setPen(QPen(QColor(60, 60, 60), 1.2));
-    const qreal pitch = area.height() / kRows;
-    const qreal bus = area.left() + area.width() / 2;
-    const qreal first = area.top() + pitch / 2;
-    for (int row = 0; row < kRows; ++row) {
-        const qreal y = first + row * pitch;
-        painter.drawLine(QPointF(area.left(), y), QPointF(bus, y));
-    }
-    painter.drawLine(QPointF(bus, first), QPointF(bus, first + (kRows - 1) * pitch));
-    const qreal middle = area.top() + area.height() / 2;
-    painter.drawLine(QPointF(bus, middle), QPointF(area.right(), middle));
-    painter.restore();
-}
-
-}  // namespace ui::qt
+}  // namespace art

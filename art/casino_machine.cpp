@@ -1,10 +1,10 @@
-#include "ui/qt/drawing_casino.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 // The lohotron on a 160 × 92 grid: a red cabinet with three round windows for the reels (centres 42
 // apart from x 26, at y 46, where the screen sets its face pictures) and a lever on its right side.
-void draw_casino_machine(QPainter& painter, const QRectF& area) {
+void draw_casino_machine(QPainter& painter, const QRectF& area, const DrawingContext&) {
     painter.save();
     fit_design(painter, area, 160, 92);
 
@@ -39,4 +39,4 @@ void draw_casino_machine(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-}  // namespace ui::qt
+}  // namespace art

@@ -1,8 +1,8 @@
 #include <QString>
 
-#include "ui/qt/drawing_casino.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 namespace {
 
@@ -42,28 +42,28 @@ void draw_stack(QPainter& painter, const QRectF& area, const ChipLook& look) {
 
 }  // namespace
 
-void draw_casino_chips5(QPainter& painter, const QRectF& area) {
+void draw_casino_chips5(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_stack(painter, area, {5, 1, QColor(200, 30, 30)});
 }
 
-void draw_casino_chips10(QPainter& painter, const QRectF& area) {
+void draw_casino_chips10(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_stack(painter, area, {10, 2, QColor(30, 80, 200)});
 }
 
-void draw_casino_chips30(QPainter& painter, const QRectF& area) {
+void draw_casino_chips30(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_stack(painter, area, {30, 3, QColor(20, 140, 60)});
 }
 
-void draw_casino_chips50(QPainter& painter, const QRectF& area) {
+void draw_casino_chips50(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_stack(painter, area, {50, 4, QColor(230, 130, 20)});
 }
 
-void draw_casino_chips60(QPainter& painter, const QRectF& area) {
+void draw_casino_chips60(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_stack(painter, area, {60, 4, QColor(130, 40, 170)});
 }
 
-void draw_casino_chips100(QPainter& painter, const QRectF& area) {
+void draw_casino_chips100(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_stack(painter, area, {100, 5, QColor(40, 40, 40)});
 }
 
-}  // namespace ui::qt
+}  // namespace art

@@ -1,8 +1,9 @@
 #include <QPainter>
+#include "art/design.h"
 
 #include <algorithm>
 
-namespace ui::qt {
+namespace art {
 
 namespace {
 
@@ -43,7 +44,7 @@ void draw_coin(QPainter& p, double y) {
 }  // namespace
 
 // Decorations of the bank: a banknote above a stack of gold coins.
-void draw_bank(QPainter& painter, const QRectF& area) {
+void draw_bank(QPainter& painter, const QRectF& area, const DrawingContext&) {
     const double scale = std::min(area.width() / kGridW, area.height() / kGridH);
     painter.save();
     painter.translate(area.center().x() - kGridW * scale / 2, area.center().y() - kGridH * scale / 2);
@@ -54,4 +55,4 @@ void draw_bank(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-}  // namespace ui::qt
+}  // namespace art

@@ -1,13 +1,13 @@
 #include <QString>
 #include <array>
 
-#include "ui/qt/drawing_casino.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 // The wheel on a 104 × 104 grid: a wooden rim, twelve coloured sectors numbered like the cells, and a
 // golden hub under the spin button.
-void draw_casino_wheel(QPainter& painter, const QRectF& area) {
+void draw_casino_wheel(QPainter& painter, const QRectF& area, const DrawingContext&) {
     static const std::array<QColor, 12> kSectors{
         QColor(200, 30, 30),  QColor(30, 30, 30),   QColor(230, 130, 20), QColor(30, 80, 200),
         QColor(20, 140, 60),  QColor(130, 40, 170), QColor(220, 190, 20), QColor(20, 150, 160),
@@ -50,4 +50,4 @@ void draw_casino_wheel(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-}  // namespace ui::qt
+}  // namespace art
