@@ -19,11 +19,14 @@ void draw_casino_face_neutral(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_face_sad(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_face_smiling(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_grid(QPainter&, const QRectF&, const DrawingContext&);
+void draw_casino_lever(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_machine(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_wheel(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_wires(QPainter&, const QRectF&, const DrawingContext&);
 void draw_doctor(QPainter&, const QRectF&, const DrawingContext&);
+void draw_possession_car(QPainter&, const QRectF&, const DrawingContext&);
 void draw_possession_house(QPainter&, const QRectF&, const DrawingContext&);
+void draw_possession_motorcycle(QPainter&, const QRectF&, const DrawingContext&);
 
 // Every drawing of the game by its key; each is drawn in a file of its own.
 Drawing find_drawing(const std::string& key) {
@@ -40,11 +43,14 @@ Drawing find_drawing(const std::string& key) {
         {"casino_face_sad", draw_casino_face_sad},
         {"casino_face_smiling", draw_casino_face_smiling},
         {"casino_grid", draw_casino_grid},
+        {"casino_lever", draw_casino_lever},
         {"casino_machine", draw_casino_machine},
         {"casino_wheel", draw_casino_wheel},
         {"casino_wires", draw_casino_wires},
         {"doctor", draw_doctor},
-        {"possession", draw_possession_house},
+        {"possession_car", draw_possession_car},
+        {"possession_house", draw_possession_house},
+        {"possession_motorcycle", draw_possession_motorcycle},
     };
     const auto it = drawings.find(key);
     return it == drawings.end() ? nullptr : it->second;

@@ -81,8 +81,13 @@ class Button : public Control {
     std::function<void()> on_click;
     void player_click();
 
+    // A button may be drawn as a thing of the game (a lever) instead of a plain push button.
+    const std::string& drawing() const { return drawing_; }
+    void set_drawing(std::string drawing) { drawing_ = std::move(drawing); }
+
   private:
     std::string caption_;
+    std::string drawing_;
 };
 
 class Label : public Control {

@@ -149,6 +149,8 @@ void FormWindow::sync_form() {
 QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
     switch (control.kind()) {
         case ControlKind::button:
+            if (const auto& button = static_cast<Button&>(control); !button.drawing().empty())
+                return new DrawnButton(button, parent);
             return new QPushButton(parent);
         case ControlKind::label: {
             auto* label = new QLabel(parent);

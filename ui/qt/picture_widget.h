@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace ui {
+class Button;
 class Picture;
-}
+}  // namespace ui
 
 namespace ui::qt {
 
@@ -19,6 +21,19 @@ class PictureWidget final : public QWidget {
 
   private:
     const Picture& picture_;
+};
+
+// A push button drawn as a thing of the game: it clicks, takes the focus and speaks like any button, but
+// shows its drawing, moved down a little while held.
+class DrawnButton final : public QPushButton {
+  public:
+    DrawnButton(const Button& button, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const Button& button_;
 };
 
 }  // namespace ui::qt
