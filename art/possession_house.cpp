@@ -24,10 +24,13 @@ void draw_possession_house(QPainter& painter, const QRectF& area, const DrawingC
     painter.setBrush(QColor(185, 55, 40));
     painter.drawPath(roof);
 
+    // The window's frame is wood, whatever the window around the picture.
+    painter.setPen(QPen(QColor(120, 78, 45), 0.6));
     painter.setBrush(QColor(255, 214, 80));
     painter.drawRect(QRectF(6.6, 13.2, 4.4, 3.8));
     painter.drawLine(QPointF(8.8, 13.2), QPointF(8.8, 17));
     painter.drawLine(QPointF(6.6, 15.1), QPointF(11, 15.1));
+    painter.setPen(QPen(edge, 0.6));
     painter.setBrush(QColor(120, 78, 45));
     painter.drawRect(QRectF(13.2, 14.2, 3.8, 7.3));
     painter.setBrush(QColor(240, 200, 80));
