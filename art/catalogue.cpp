@@ -21,6 +21,7 @@ void draw_casino_face_smiling(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_grid(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_lever(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_machine(QPainter&, const QRectF&, const DrawingContext&);
+void draw_casino_spin_knob(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_wheel(QPainter&, const QRectF&, const DrawingContext&);
 void draw_casino_wires(QPainter&, const QRectF&, const DrawingContext&);
 void draw_doctor(QPainter&, const QRectF&, const DrawingContext&);
@@ -45,6 +46,7 @@ Drawing find_drawing(const std::string& key) {
         {"casino_grid", draw_casino_grid},
         {"casino_lever", draw_casino_lever},
         {"casino_machine", draw_casino_machine},
+        {"casino_spin_knob", draw_casino_spin_knob},
         {"casino_wheel", draw_casino_wheel},
         {"casino_wires", draw_casino_wires},
         {"doctor", draw_doctor},

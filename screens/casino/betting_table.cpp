@@ -55,7 +55,9 @@ void kazino::build_betting_table() {
     }
     wheel = add<ui::Picture>("picruletka", kWheel, nullptr, "casino_wheel");
     const ui::Rect hub{kWheel.x + (kWheel.w - kPlus) / 2, kWheel.y + (kWheel.h - kPlus) / 2, kPlus, kPlus};
-    add<ui::Button>("cmdgo", hub, nullptr, "")->on_click = [this] { spin(); };
+    auto* knob = add<ui::Button>("cmdgo", hub, nullptr, "");
+    knob->set_drawing("casino_spin_knob");
+    knob->on_click = [this] { spin(); };
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         add<ui::Label>(ui::array_element("lblpravilo", static_cast<int>(i)),
                        ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 156, 16}, nullptr, kRules[i]);
