@@ -2,6 +2,7 @@
 // benchmark from outside. The questions are answered and the difficulty chosen as a player would.
 #include <QApplication>
 
+#include "art/drawings.h"
 #include "core/startup.h"
 #include "ui/automation.h"
 #include "ui/program.h"
@@ -27,6 +28,7 @@ class QuickPlayer final : public ui::Automation {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::qt::use_game_font();
+    art::use_game_drawings();
     QuickPlayer player;
     ui::qt::QtBackend backend(&player);
     ui::Program::begin(backend);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "art/drawings.h"
 #include "core/startup.h"
 #include "ui/program.h"
 #include "ui/qt/game_font.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Дельцарь");
     QApplication::setQuitOnLastWindowClosed(false);
     ui::qt::use_game_font();
+    art::use_game_drawings();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/deltsar-%1.png").arg(size));
     QApplication::setWindowIcon(icon);

@@ -142,6 +142,12 @@ void OptionButton::player_click() {
 Picture::Picture(Form& form, std::string name, Rect rect, Control* container, std::string drawing)
     : Control(form, std::move(name), ControlKind::picture, rect, container), drawing_(std::move(drawing)) {}
 
+void Picture::set_marks(PictureMarks marks) {
+    if (marks == marks_) return;
+    marks_ = std::move(marks);
+    changed();
+}
+
 Line::Line(Form& form, std::string name, Rect rect, Control* container)
     : Control(form, std::move(name), ControlKind::line, rect, container) {}
 

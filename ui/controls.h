@@ -82,8 +82,13 @@ class Button : public Control {
     std::function<void()> on_click;
     void player_click();
 
+    // A button may be drawn as a thing of the game (a lever) instead of a plain push button.
+    const std::string& drawing() const { return drawing_; }
+    void set_drawing(std::string drawing) { drawing_ = std::move(drawing); }
+
   private:
     std::string caption_;
+    std::string drawing_;
 };
 
 class Label : public Control {
@@ -169,14 +174,25 @@ class OptionButton : public Control {
     bool selected_ = false;
 };
 
+// What a picture shows beyond its drawing's fixed lines, its places numbered as the drawing numbers them: the
+// places marked (the cells a bet lies on) and the one place picked out (where the wheel stopped).
+struct PictureMarks {
+    std::vector<int> marked;
+    std::optional<int> picked;
+    bool operator==(const PictureMarks&) const = default;
+};
+
 // A drawing of the project's own, named by its key; a backend knows how to paint each key.
 class Picture : public Control {
   public:
     Picture(Form& form, std::string name, Rect rect, Control* container, std::string drawing);
     const std::string& drawing() const { return drawing_; }
+    const PictureMarks& marks() const { return marks_; }
+    void set_marks(PictureMarks marks);
 
   private:
     std::string drawing_;
+    PictureMarks marks_;
 };
 
 class Line : public Control {

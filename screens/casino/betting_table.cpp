@@ -29,22 +29,22 @@ constexpr std::array<const char*, 7> kRules{
     "3 ставки - 70 фишек",    "2 ставки - 80 фишек", "1 ставка - 110 фишек",
 };
 
-constexpr int kGridX = 314;
+constexpr int kGridX = 322;
 constexpr int kGridY = 10;
 constexpr int kCellW = 36;
 constexpr int kCellH = 32;
 constexpr int kColumns = 4;
 constexpr int kPlus = 17;  // 255 twips
 
-constexpr ui::Rect kWheel{466, 6, 104, 104};
+constexpr ui::Rect kWheel{474, 6, 104, 104};
 
 }  // namespace
 
 // The 4 × 3 grid, numbered row by row, with a "+" in every cell; the wheel to its right with the spin
 // button on its hub; the rules below the grid.
 void kazino::build_betting_table() {
-    add<ui::Picture>("picsetka", ui::Rect{kGridX, kGridY, kCellW * kColumns, kCellH * 3}, nullptr,
-                     "casino_grid");
+    grid = add<ui::Picture>("picsetka", ui::Rect{kGridX, kGridY, kCellW * kColumns, kCellH * 3}, nullptr,
+                            "casino_grid");
     for (std::size_t cell = 1; cell <= kCells; ++cell) {
         const int column = static_cast<int>(cell - 1) % kColumns;
         const int row = static_cast<int>(cell - 1) / kColumns;
@@ -53,12 +53,14 @@ void kazino::build_betting_table() {
         cell_buttons[cell] = add<ui::Button>("cmds" + std::to_string(cell), place, nullptr, "+");
         cell_buttons[cell]->on_click = [this, cell] { place_bet(cell); };
     }
-    add<ui::Picture>("picruletka", kWheel, nullptr, "casino_wheel");
+    wheel = add<ui::Picture>("picruletka", kWheel, nullptr, "casino_wheel");
     const ui::Rect hub{kWheel.x + (kWheel.w - kPlus) / 2, kWheel.y + (kWheel.h - kPlus) / 2, kPlus, kPlus};
-    add<ui::Button>("cmdgo", hub, nullptr, "")->on_click = [this] { spin(); };
+    auto* knob = add<ui::Button>("cmdgo", hub, nullptr, "");
+    knob->set_drawing("casino_spin_knob");
+    knob->on_click = [this] { spin(); };
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         add<ui::Label>(ui::array_element("lblpravilo", static_cast<int>(i)),
-                       ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 160, 16}, nullptr, kRules[i]);
+                       ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 156, 16}, nullptr, kRules[i]);
     }
 }
 
@@ -81,6 +83,7 @@ void kazino::place_bet(std::size_t cell) {
     cell_buttons[cell]->set_visible(false);
     stavka[cell] = -1;
     ++stavki;
+    show_table(grid->marks().picked);
     proverka();
 }
 
@@ -106,5 +109,15 @@ void kazino::spin() {
         stavka[cell] = 0;
         cell_buttons[cell]->set_visible(true);
     }
+    show_table(vipalo);
     proverka();
+}
+
+// The pictures show the bets as chips on their cells and, from a spin to the next, where the wheel stopped.
+void kazino::show_table(std::optional<int> stopped) {
+    ui::PictureMarks marks{{}, stopped};
+    for (std::size_t cell = 1; cell <= kCells; ++cell)
+        if (stavka[cell] == -1) marks.marked.push_back(static_cast<int>(cell));
+    grid->set_marks(std::move(marks));
+    wheel->set_marks({{}, stopped});
 }

@@ -4,12 +4,15 @@
 
 #include "core/module1.h"
 #include "screens/casino/cash_field.h"
+#include "ui/layout_metrics.h"
 #include "ui/number_text.h"
 
 namespace {
 
 // 10365 × 6360 twips at 15 twips a pixel.
 constexpr ui::Size kCasinoSize{691, 424};
+
+using ui::metrics::kMargin;
 
 constexpr int kFirstRowY = 76;
 constexpr int kRowPitch = 44;
@@ -45,29 +48,31 @@ void kazino::expose_variables() {
 
 // The chip counter: cash, the six offers, the counters and the lines that lead to their total.
 void kazino::build_chip_counter() {
-    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{8, 11, 48, 18}, nullptr, "Денег:  ");
+    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, 11, 48, 18}, nullptr, "Денег:  ");
     txtnal = add<ui::TextField>("txtnal", ui::Rect{58, 8, 110, 22}, nullptr, kCounter);
-    add<ui::Label>("lblobmen", ui::Rect{8, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
-    add<ui::Label>("lblvsego", ui::Rect{156, 58, 110, 16}, nullptr, "Всего:      Сумма:");
+    add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
+    add<ui::Label>("lblvsego", ui::Rect{174, 58, 110, 16}, nullptr, "Всего:      Сумма:");
     for (ChipUnit unit : kAllChipUnits) {
         const ChipOffer& offer = info(unit);
-        const int y = kFirstRowY + kRowPitch * static_cast<int>(unit);
-        add<ui::Picture>("picfishki" + std::string(offer.key), ui::Rect{6, y + 4, 34, 34}, nullptr,
-                         std::string(offer.drawing));
-        add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{42, y + 14, 58, 18}, nullptr,
+        // Chips, price, button and fields share the row's middle line.
+        const int middle = kFirstRowY + kRowPitch * static_cast<int>(unit) + 22;
+        add<ui::Picture>("picfishki" + std::string(offer.key), ui::Rect{kMargin, middle - 17, 34, 34},
+                         nullptr, std::string(offer.drawing));
+        add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{46, middle - 8, 58, 18}, nullptr,
                        std::string(offer.price_caption));
-        add<ui::Button>(std::string(offer.button), ui::Rect{100, y + 10, 52, 24}, nullptr, "Купить")
+        add<ui::Button>(std::string(offer.button), ui::Rect{106, middle - 12, 64, 24}, nullptr, "Купить")
             ->on_click = [this, unit] { buy(unit); };
-        unit_fields[unit] =
-            add<ui::TextField>(field_name(offer, "call"), ui::Rect{156, y + 11, 38, 22}, nullptr, kCounter);
-        chip_fields[unit] =
-            add<ui::TextField>(field_name(offer, "cs"), ui::Rect{198, y + 11, 44, 22}, nullptr, kCounter);
+        unit_fields[unit] = add<ui::TextField>(field_name(offer, "call"), ui::Rect{174, middle - 11, 38, 22},
+                                               nullptr, kCounter);
+        chip_fields[unit] = add<ui::TextField>(field_name(offer, "cs"), ui::Rect{216, middle - 11, 44, 22},
+                                               nullptr, kCounter);
     }
     // The lines meet halfway down the six rows, where the total stands.
-    add<ui::Picture>("picprovoda", ui::Rect{242, kFirstRowY, 14, kRowPitch * 6}, nullptr, "casino_wires");
-    txtcall = add<ui::TextField>("txtcall", ui::Rect{256, kFirstRowY + kRowPitch * 3 - 11, 48, 22}, nullptr,
+    add<ui::Picture>("picprovoda", ui::Rect{260, kFirstRowY, 10, kRowPitch * 6}, nullptr, "casino_wires");
+    txtcall = add<ui::TextField>("txtcall", ui::Rect{270, kFirstRowY + kRowPitch * 3 - 11, 48, 22}, nullptr,
                                  kCounter);
-    add<ui::Button>("cmdexit", ui::Rect{kCasinoSize.w - 256, 360, 250, 32}, nullptr, "Обменять фишки и уйти")
+    add<ui::Button>("cmdexit", ui::Rect{kCasinoSize.w - kMargin - 250, 360, 250, 32}, nullptr,
+                    "Обменять фишки и уйти")
         ->on_click = [this] { cash_out(); };
     // A line across the bottom edge that the game never fills.
     add<ui::TextField>("Text1", ui::Rect{0, kCasinoSize.h - 22, kCasinoSize.w, 22}, nullptr, kCounter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/numeric.h"
 #include "screens/casino/chips.h"
@@ -34,6 +35,7 @@ class kazino final : public ui::Form {
     void place_bet(std::size_t cell);
     void spin();
     void play_lohotron();
+    void show_table(std::optional<int> stopped);
 
     i32 nal = 0;
     ChipHoldings chips;
@@ -47,6 +49,8 @@ class kazino final : public ui::Form {
     ui::TextField* txtcall;
     ItemArray<ChipUnit, ui::TextField*, kChipUnits> unit_fields;
     ItemArray<ChipUnit, ui::TextField*, kChipUnits> chip_fields;
+    ui::Picture* grid;
+    ui::Picture* wheel;
     std::array<ui::Button*, kCells + 1> cell_buttons{};  // cmds1..cmds12 at their cell numbers
     // reels[k][face]: picul, picnorm, picbad of reel k+1.
     std::array<std::array<ui::Picture*, 3>, kReels> reels{};

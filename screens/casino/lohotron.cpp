@@ -40,8 +40,9 @@ constexpr std::array<LegendRow, 4> kLegend{{
     {{sad, sad, sad}, "55 фишек"},
 }};
 
-// The machine picture is drawn for 160 × 92 with its round windows 42 apart and its lever at the right.
-constexpr ui::Rect kMachine{492, 118, 160, 92};
+// The machine picture is drawn for 160 × 92 with its round windows 42 apart and the
+// lever's pivot at the right.
+constexpr ui::Rect kMachine{480, 118, 160, 92};
 constexpr int kWindowX = kMachine.x + 10;
 constexpr int kWindowY = kMachine.y + 30;
 constexpr int kWindowPitch = 42;
@@ -63,9 +64,11 @@ void kazino::build_lohotron() {
             reels[reel][face] = picture;
         }
     }
-    add<ui::Button>("cmdgoloh", ui::Rect{kMachine.x + kMachine.w + 4, kMachine.y + 6, 9, 49}, nullptr, "")
-        ->on_click = [this] { play_lohotron(); };
-    add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 199, 16}, nullptr,
+    // The lever is the button that pulls it, standing on the pivot the machine picture draws.
+    auto* lever = add<ui::Button>("cmdgoloh", ui::Rect{kMachine.x + 141, kMachine.y + 1, 9, 49}, nullptr, "");
+    lever->set_drawing("casino_lever");
+    lever->on_click = [this] { play_lohotron(); };
+    add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 200, 16}, nullptr,
                    "Лохотрон стоимость - 5 фишек");
     for (std::size_t row = 0; row < kLegend.size(); ++row) {
         const int y = kLegendY + 30 * static_cast<int>(row);

@@ -1,5 +1,7 @@
 #include "screens/trade/buyshell.h"
 
+#include <array>
+
 namespace {
 constexpr int kRowH = 28;
 constexpr int kFrameW = 250;
@@ -21,9 +23,12 @@ buyshell::buyshell()
         add_row(frame2, static_cast<int>(p), std::string(info(p).key), std::string(info(p).caption),
                 "cena" + std::string(info(p).key), false);
     }
+    // The three decorations are the first three possessions, the ones the social ladder asks for first.
+    constexpr std::array<const char*, 3> kDecorations{"possession_motorcycle", "possession_car",
+                                                      "possession_house"};
     for (int i = 0; i < 3; ++i) {
         add<ui::Picture>("Image" + std::to_string(i + 1), ui::Rect{4, 186 + i * 28, 24, 24}, frame2,
-                         "possession");
+                         kDecorations[static_cast<std::size_t>(i)]);
     }
     add_row(frame1, 0, "raboci", "Рабочий", "cenarabochego", true);
     for (StaffIndex s : kAllStaff) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "art/drawings.h"
 #include "core/module1.h"
 #include "tools/scenario/runner.h"
 #include "ui/headless/headless_backend.h"
@@ -95,6 +96,7 @@ std::unique_ptr<QApplication> start_widgets(int& argc, char** argv) {
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::qt::use_game_font();
+    art::use_game_drawings();
     return app;
 }
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,29 +19,12 @@
 
 #include "ui/automation.h"
 #include "ui/file_names.h"
-#include "ui/qt/drawings.h"
+#include "ui/qt/picture_widget.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
 
 namespace {
-
-class PictureWidget final : public QWidget {
-  public:
-    PictureWidget(const Picture& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        const Drawing drawing = find_drawing(picture_.drawing());
-        if (!drawing) return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawing(painter, QRectF(rect()));
-    }
-
-  private:
-    const Picture& picture_;
-};
 
 // The directory list shows each directory under its name, indented by depth; the item keeps its path.
 QString directory_label(const std::string& path, int depth) {
@@ -168,6 +150,8 @@ void FormWindow::sync_form() {
 QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
     switch (control.kind()) {
         case ControlKind::button:
+            if (const auto& button = static_cast<Button&>(control); !button.drawing().empty())
+                return new DrawnButton(button, parent);
             return new QPushButton(parent);
         case ControlKind::label: {
             auto* label = new QLabel(parent);

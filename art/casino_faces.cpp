@@ -1,8 +1,8 @@
 #include <QPainterPath>
 
-#include "ui/qt/drawing_casino.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 namespace {
 
@@ -46,16 +46,16 @@ void draw_face(QPainter& painter, const QRectF& area, Mood mood) {
 
 }  // namespace
 
-void draw_casino_face_smiling(QPainter& painter, const QRectF& area) {
+void draw_casino_face_smiling(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_face(painter, area, Mood::smiling);
 }
 
-void draw_casino_face_neutral(QPainter& painter, const QRectF& area) {
+void draw_casino_face_neutral(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_face(painter, area, Mood::neutral);
 }
 
-void draw_casino_face_sad(QPainter& painter, const QRectF& area) {
+void draw_casino_face_sad(QPainter& painter, const QRectF& area, const DrawingContext&) {
     draw_face(painter, area, Mood::sad);
 }
 
-}  // namespace ui::qt
+}  // namespace art

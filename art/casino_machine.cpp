@@ -1,10 +1,10 @@
-#include "ui/qt/drawing_casino.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 // The lohotron on a 160 × 92 grid: a red cabinet with three round windows for the reels (centres 42
-// apart from x 26, at y 46, where the screen sets its face pictures) and a lever on its right side.
-void draw_casino_machine(QPainter& painter, const QRectF& area) {
+// apart from x 26, at y 46, where the screen sets its face pictures) and the lever's pivot on its right side.
+void draw_casino_machine(QPainter& painter, const QRectF& area, const DrawingContext&) {
     painter.save();
     fit_design(painter, area, 160, 92);
 
@@ -29,14 +29,16 @@ void draw_casino_machine(QPainter& painter, const QRectF& area) {
         painter.drawEllipse(centre, 17, 17);
     }
 
-    painter.setBrush(QColor(80, 80, 90));
-    painter.drawRoundedRect(QRectF(138, 50, 10, 18), 3, 3);
-    painter.setPen(QPen(QColor(190, 190, 200), 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(146, 58), QPointF(152, 14));
-    painter.setPen(QPen(QColor(120, 0, 0), 1));
-    painter.setBrush(QColor(220, 20, 20));
-    painter.drawEllipse(QPointF(152, 10), 6, 6);
+    // The lever's pivot: the lever itself is the button that pulls it, standing on this.
+    QLinearGradient steel(139, 0, 151, 0);
+    steel.setColorAt(0, QColor(150, 150, 160));
+    steel.setColorAt(1, QColor(70, 70, 80));
+    painter.setPen(QPen(QColor(40, 40, 48), 1));
+    painter.setBrush(steel);
+    painter.drawRoundedRect(QRectF(139, 48, 12, 22), 3, 3);
+    painter.setBrush(QColor(40, 40, 48));
+    painter.drawEllipse(QPointF(145, 53), 2, 2);
     painter.restore();
 }
 
-}  // namespace ui::qt
+}  // namespace art

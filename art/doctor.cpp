@@ -1,9 +1,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/qt/drawings.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 namespace {
 
@@ -78,7 +78,7 @@ void draw_mask(QPainter& p) {
 }  // namespace
 
 // A doctor in green, with a head mirror on the cap and a face mask, in front of a red cross.
-void draw_doctor(QPainter& painter, const QRectF& area) {
+void draw_doctor(QPainter& painter, const QRectF& area, const DrawingContext&) {
     painter.save();
     fit_design(painter, area, kGrid, kGrid);
     draw_cross(painter);
@@ -89,4 +89,4 @@ void draw_doctor(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-}  // namespace ui::qt
+}  // namespace art

@@ -1,11 +1,11 @@
 #include <QString>
 
-#include "ui/qt/drawing_casino.h"
+#include "art/design.h"
 
-namespace ui::qt {
+namespace art {
 
 // The casino by night on a 400 × 110 grid: a lit sign over a doorway, a doorman beside it.
-void draw_casino_entrance(QPainter& painter, const QRectF& area) {
+void draw_casino_entrance(QPainter& painter, const QRectF& area, const DrawingContext&) {
     painter.save();
     fit_design(painter, area, 400, 110);
 
@@ -55,4 +55,4 @@ void draw_casino_entrance(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-}  // namespace ui::qt
+}  // namespace art

@@ -1,8 +1,6 @@
-#include <QPainter>
+#include "art/design.h"
 
-#include <algorithm>
-
-namespace ui::qt {
+namespace art {
 
 namespace {
 
@@ -43,15 +41,12 @@ void draw_coin(QPainter& p, double y) {
 }  // namespace
 
 // Decorations of the bank: a banknote above a stack of gold coins.
-void draw_bank(QPainter& painter, const QRectF& area) {
-    const double scale = std::min(area.width() / kGridW, area.height() / kGridH);
+void draw_bank(QPainter& painter, const QRectF& area, const DrawingContext&) {
     painter.save();
-    painter.translate(area.center().x() - kGridW * scale / 2, area.center().y() - kGridH * scale / 2);
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
+    fit_design_evenly(painter, area, kGridW, kGridH);
     draw_banknote(painter, 4);
     for (int coin = 0; coin < 8; ++coin) draw_coin(painter, 54 - coin * 4.5);
     painter.restore();
 }
 
-}  // namespace ui::qt
+}  // namespace art
