@@ -146,10 +146,13 @@ class CheckBox : public Control {
 
     std::function<void()> on_click;
     void player_click();
+    // True while the Click raised by a player's click runs, false for a change of the mark from code.
+    bool in_player_click() const { return in_player_click_; }
 
   private:
     std::string caption_;
     bool checked_ = false;
+    bool in_player_click_ = false;
 };
 
 // Option buttons sharing a container select one at a time.
