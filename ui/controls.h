@@ -54,6 +54,10 @@ class Control {
     const std::string& accessible_name() const { return accessible_name_; }
     void set_accessible_name(std::string name) { accessible_name_ = std::move(name); }
 
+    // The fixed hint that the screen's hint line shows for the control; a toolkit may show it as well.
+    const std::string& hint() const { return hint_; }
+    void set_hint(std::string hint) { hint_ = std::move(hint); }
+
     // Raised whenever the mouse pointer moves over the control.
     std::function<void()> on_mouse_move;
     void player_hover();
@@ -70,6 +74,7 @@ class Control {
     Control* container_;
     bool visible_ = true;
     std::string accessible_name_;
+    std::string hint_;
 };
 
 class Button : public Control {

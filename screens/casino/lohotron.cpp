@@ -63,8 +63,10 @@ void kazino::build_lohotron() {
             reels[reel][face] = picture;
         }
     }
-    add<ui::Button>("cmdgoloh", ui::Rect{kMachine.x + kMachine.w + 4, kMachine.y + 6, 9, 49}, nullptr, "")
-        ->on_click = [this] { play_lohotron(); };
+    auto* lever = add<ui::Button>("cmdgoloh", ui::Rect{kMachine.x + kMachine.w + 4, kMachine.y + 6, 9, 49},
+                                  nullptr, "");
+    lever->on_click = [this] { play_lohotron(); };
+    lever->set_accessible_name("Дёрнуть рычаг лохотрона");
     add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 199, 16}, nullptr,
                    "Лохотрон стоимость - 5 фишек");
     for (std::size_t row = 0; row < kLegend.size(); ++row) {

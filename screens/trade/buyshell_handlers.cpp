@@ -55,6 +55,7 @@ void buyshell::wire_deals() {
 void buyshell::wire_hints() {
     auto* line = static_cast<ui::TextField*>(control("txthelp"));
     const auto hint = [line](ui::Control* over, std::string_view text) {
+        over->set_hint(std::string(text));
         over->on_mouse_move = [line, text = std::string(text)] { line->set_text(text); };
     };
     for (BuildingIndex b : kAllBuildings) {

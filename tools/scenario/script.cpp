@@ -66,7 +66,8 @@ Script read_script(const std::string& path, bool& readable) {
     std::ifstream in(path, std::ios::binary);
     readable = static_cast<bool>(in);
     // The dialog's lists hold canonical paths; "./x.scn" must not leave a "/." behind.
-    const std::string dir = std::filesystem::weakly_canonical(std::filesystem::absolute(path)).parent_path().string();
+    const std::string dir =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path)).parent_path().string();
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         const auto first = text.find_first_not_of(" \t\r");

@@ -19,6 +19,8 @@ class FormWindow final : public QWidget {
     void sync(Control& control);
     // The screen was discarded: the window stops reporting and waits to be deleted.
     void detach();
+    // On the window's first showing the keyboard starts on the screen's default button.
+    void focus_first();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -29,9 +31,13 @@ class FormWindow final : public QWidget {
     QWidget* make_widget(Control& control, QWidget* parent);
     void connect_player(Control& control, QWidget* widget);
     void set_reading_order();
+    void set_keyboard_manners();
+    void focus_changed(Control& control);
+    void mark_default_button();
 
     Form& form_;
     bool detached_ = false;
+    bool focused_once_ = false;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QObject*, Control*> hover_targets_;
 };
