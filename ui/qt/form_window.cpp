@@ -236,6 +236,7 @@ void FormWindow::connect_player(Control& control, QWidget* widget) {
                     [&control](QListWidgetItem* item) {
                         model_pick(control, item->data(Qt::UserRole).toString().toStdString());
                     });
+            connect_list_keyboard(control, *static_cast<QListWidget*>(widget));
             break;
         default:
             break;
@@ -326,6 +327,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!detached_ && event->type() == QEvent::KeyPress && list_key(watched, static_cast<QKeyEvent&>(*event)))
+        return true;
     if (!detached_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn)) {
         const auto it = hover_targets_.find(watched);
         if (it != hover_targets_.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+class QListWidget;
 #include <map>
 
 #include "ui/form.h"
@@ -34,6 +35,9 @@ class FormWindow final : public QWidget {
     void set_keyboard_manners();
     void focus_changed(Control& control);
     void mark_default_button();
+    bool press_default_button();
+    void connect_list_keyboard(Control& control, QListWidget& list);
+    bool list_key(QObject* watched, const QKeyEvent& key);
 
     Form& form_;
     bool detached_ = false;
