@@ -1,6 +1,7 @@
 #include "ui/qt/window_placement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace ui::qt {
@@ -46,16 +47,19 @@ bool on_side(Side side, const QRect& place, const QRect& main) {
     return false;
 }
 
-// Nearest the main window first: the nearest column on either side, top down; the nearest row below,
-// left to right.
-bool nearer(Side side, const QPoint& a, const QPoint& b) {
+// Nearest the main window first: on either side the nearest column, nearest the main window's top first;
+// below it the nearest row, nearest its left edge first.
+bool nearer(Side side, const QRect& main, const QPoint& a, const QPoint& b) {
+    const auto off = [&main](const QPoint& at, bool column) {
+        return column ? std::abs(at.y() - main.top()) : std::abs(at.x() - main.left());
+    };
     switch (side) {
         case Side::right:
-            return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
+            return std::pair(a.x(), off(a, true)) < std::pair(b.x(), off(b, true));
         case Side::left:
-            return std::pair(-a.x(), a.y()) < std::pair(-b.x(), b.y());
+            return std::pair(-a.x(), off(a, true)) < std::pair(-b.x(), off(b, true));
         case Side::below:
-            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+            return std::pair(a.y(), off(a, false)) < std::pair(b.y(), off(b, false));
     }
     return false;
 }
@@ -70,7 +74,7 @@ std::optional<QPoint> first_clear(QSize outer, const std::vector<QPoint>& candid
     for (Side side : {Side::right, Side::left, Side::below}) {
         std::vector<QPoint> sorted = candidates;
         std::sort(sorted.begin(), sorted.end(),
-                  [side](const QPoint& a, const QPoint& b) { return nearer(side, a, b); });
+                  [side, &main](const QPoint& a, const QPoint& b) { return nearer(side, main, a, b); });
         for (const QPoint& at : sorted) {
             const QRect place(at, outer);
             if (room.contains(place) && on_side(side, place, main) && clear_of(place, avoid)) return at;
@@ -92,7 +96,8 @@ QPoint place_beside_main(QSize outer, const QRect& main, const std::vector<QRect
 }
 
 QPoint centre_over(QSize outer, const QRect& over, const QRect& room) {
-    const QPoint at = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    const QPoint at =
+        over.topLeft() + QPoint((over.width() - outer.width()) / 2, (over.height() - outer.height()) / 2);
     return keep_inside(at, outer, room);
 }
 
