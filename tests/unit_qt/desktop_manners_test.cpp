@@ -4,11 +4,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <deque>
@@ -291,6 +293,21 @@ TEST_F(DesktopManners, TheLoadDialogLoadsByKeyboard) {
     EXPECT_TRUE(play.steps.empty());
     EXPECT_EQ(ui::Program::current().find(savegame::kName), nullptr);
     EXPECT_TRUE(game().run.putload.ends_with("rukopis.dlr")) << game().run.putload;
+}
+
+TEST_F(DesktopManners, TheSaveDialogSavesOnEnterAfterTheName) {
+    const QTemporaryDir dir;
+    play.steps.push_back([this, &dir](ui::Form& dialog) {
+        static_cast<ui::DirList*>(dialog.control("Dirsave"))->set_path(dir.path().toStdString());
+        QWidget* name = widget(dialog, "txtsavegame");
+        name->setFocus();
+        QTest::keyClicks(name, "rukopis");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    click(kapitor(), "cmdsave");
+    EXPECT_TRUE(play.steps.empty());
+    EXPECT_EQ(ui::Program::current().find(savegame::kName), nullptr);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rukopis.dlr"});
 }
 
 TEST_F(DesktopManners, TitlesAreTheCaptionsAndWindowsAreWindowsToAScreenReader) {

@@ -327,16 +327,23 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (!detached_ && event->type() == QEvent::KeyPress && list_key(watched, static_cast<QKeyEvent&>(*event)))
-        return true;
-    if (!detached_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn)) {
+    if (detached_) return QWidget::eventFilter(watched, event);
+    const auto target = [&]() -> Control* {
         const auto it = hover_targets_.find(watched);
-        if (it != hover_targets_.end()) {
-            if (event->type() == QEvent::FocusIn)
-                focus_changed(*it->second);
-            else
-                it->second->player_hover();
-        }
+        return it == hover_targets_.end() ? nullptr : it->second;
+    };
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (list_key(watched, static_cast<QKeyEvent&>(*event))) return true;
+            break;
+        case QEvent::MouseMove:
+            if (Control* control = target()) control->player_hover();
+            break;
+        case QEvent::FocusIn:
+            if (Control* control = target()) focus_changed(*control);
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

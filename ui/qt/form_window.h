@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QWidget>
-class QListWidget;
 #include <map>
 
 #include "ui/form.h"
+
+class QListWidget;
 
 namespace ui::qt {
 
