@@ -346,13 +346,16 @@ TEST_F(DesktopManners, ButtonsAreNamedForWhatTheyDo) {
                                                  casino, &ui::screen<buyshell>()}) {
         QStringList names;
         for (QWidget* control : window(*form).findChildren<QWidget*>()) {
-            if (!(control->focusPolicy() & Qt::TabFocus) || control->accessibleName().isEmpty()) continue;
+            if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << form->name() << ": " << qPrintable(control->objectName());
             EXPECT_FALSE(names.contains(control->accessibleName()))
                 << form->name() << ": " << control->accessibleName().toStdString();
             names << control->accessibleName();
         }
-        const QWidget* hint_line = form->control("txthelp") ? widget(*form, "txthelp") : nullptr;
-        if (hint_line) EXPECT_EQ(hint_line->accessibleName(), "Подсказка") << form->name();
+        if (form->control("txthelp")) {
+            EXPECT_EQ(widget(*form, "txthelp")->accessibleName(), "Подсказка") << form->name();
+        }
     }
 }
 
