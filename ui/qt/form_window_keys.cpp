@@ -69,7 +69,7 @@ void FormWindow::focus_first() {
     if (focused_once_) return;
     focused_once_ = true;
     const Button* button = form_.default_button();
-    if (button && button->visible()) widget_of(*button)->setFocus(Qt::ActiveWindowFocusReason);
+    if (button && button->visible()) widget_of(*button)->setFocus(Qt::OtherFocusReason);
 }
 
 // A keyboard player reads the hint of the control that takes the focus, as a mouse player does on moving
