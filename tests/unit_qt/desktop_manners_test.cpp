@@ -203,6 +203,23 @@ TEST_F(DesktopManners, BoxesBelongToTheScreenThatRaisedThemAndGiveTheFocusBack) 
     EXPECT_TRUE(becomes_active(main));
 }
 
+// The report belongs to the main screen whose button the player pressed, even while the window manager
+// still calls the buy/sell screen active.
+TEST_F(DesktopManners, TheReportOpensOverTheScreenThePlayerPressedIn) {
+    main->move(desktop().center() - main->rect().center());
+    click(kapitor(), "cmdbuyshell");
+    ASSERT_TRUE(becomes_active(&window(ui::screen<buyshell>())));
+    play.steps.push_back([this](ui::Form& report) {
+        const QPoint off = window(report).frameGeometry().center() - main->frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2);
+        EXPECT_EQ(window(report).windowHandle()->transientParent(), main->windowHandle());
+        window(report).close();
+    });
+    click(kapitor(), "cmdendturn");
+    EXPECT_TRUE(play.steps.empty());
+    EXPECT_TRUE(becomes_active(main));
+}
+
 TEST_F(DesktopManners, TheStartAsksInRussianWithTitlesThatFit) {
     ASSERT_GE(play.boxes.size(), 2u);
     for (const SeenBox& box : play.boxes) {

@@ -16,6 +16,32 @@
 
 namespace ui::qt {
 
+namespace {
+
+// Notes the screen of every mouse press and key press, whichever window the window manager calls active;
+// presses in a box leave the screen that raised it noted.
+class InputWatch final : public QObject {
+  public:
+    explicit InputWatch(QPointer<QWidget>& last) : last_(last) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+        if (!input || !watched->isWidgetType()) return false;
+        if (auto* screen = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window()))
+            last_ = screen;
+        return false;
+    }
+
+  private:
+    QPointer<QWidget>& last_;
+};
+
+}  // namespace
+
+QtBackend::QtBackend(Automation* automation)
+    : automation_(automation), input_watch_(std::make_unique<InputWatch>(last_input_)) {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(input_watch_.get());
+}
+
 QtBackend::~QtBackend() {
     for (auto& [form, window] : windows_) delete window;
 }
@@ -124,8 +150,10 @@ QWidget* QtBackend::raiser(const QWidget* except) const {
         FormWindow* window = window_of(**run);
         if (window && window != except && window->isVisible()) return window;
     }
-    for (const auto& [form, window] : windows_) {
-        if (window != except && window->isVisible() && window == QApplication::activeWindow()) return window;
+    for (const QWidget* chosen : {last_input_.data(), QApplication::activeWindow()}) {
+        for (const auto& [form, window] : windows_) {
+            if (window == chosen && window != except && window->isVisible()) return window;
+        }
     }
     FormWindow* main = main_window();
     return main && main != except && main->isVisible() ? main : nullptr;

@@ -2,12 +2,14 @@
 
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "ui/automation.h"
 #include "ui/backend.h"
 
 class QEventLoop;
+class QObject;
 class QWidget;
 
 namespace ui::qt {
@@ -18,7 +20,7 @@ class FormWindow;
 // loops. An automation, when given, plays it through those widgets.
 class QtBackend final : public Backend {
   public:
-    explicit QtBackend(Automation* automation = nullptr) : automation_(automation) {}
+    explicit QtBackend(Automation* automation = nullptr);
     ~QtBackend() override;
 
     void form_created(Form& form) override;
@@ -42,7 +44,7 @@ class QtBackend final : public Backend {
     void place(FormWindow& window);
     void remember_place(const FormWindow& window);
     // The screen that a box or a modal screen belongs to: the innermost modal screen shown, else the
-    // active screen, else the main screen.
+    // screen the player last clicked or typed in, else the active screen, else the main screen.
     QWidget* raiser(const QWidget* except = nullptr) const;
     // What a modal screen centres over: its raiser, or the main window while that is hidden.
     const QWidget* centre_of(const QWidget* raiser) const;
@@ -56,6 +58,8 @@ class QtBackend final : public Backend {
     // The first screen shown without a modal run is the main screen.
     std::string main_name_;
     std::map<const FormWindow*, QPointer<QWidget>> raisers_;
+    QPointer<QWidget> last_input_;
+    std::unique_ptr<QObject> input_watch_;
 };
 
 // The player's side through the widgets: mouse and key events delivered to them, texts read back.
