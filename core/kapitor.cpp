@@ -147,16 +147,23 @@ void Kapitor::build_buttons() {
     cmdzdorovie = static_cast<ui::Button*>(control("cmdzdorovie"));
     cmdhospital = static_cast<ui::Button*>(control("cmdhospital"));
     for (ui::Button* side : {cmdup, cmdzdorovie, cmdhospital}) side->set_visible(false);
+    // The season's end is the main screen's one everyday action, and the first focus after the start.
+    set_default_button(static_cast<ui::Button*>(control("cmdendturn")));
 }
 
 void Kapitor::wire_hints() {
     for (const Hint& hint : kHints) {
         const std::string text = hint.text;
+        control(hint.control)->set_hint(text);
         control(hint.control)->on_mouse_move = [this, text] {
             txthelp->set_text("");
             txthelp->set_text(text);
         };
     }
+}
+
+void Kapitor::on_close_without_box() {
+    static_cast<ui::Button*>(control("cmdexit"))->player_click();
 }
 
 void Kapitor::load() {

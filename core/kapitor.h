@@ -31,6 +31,10 @@ class Kapitor final : public ui::Form {
     ui::Button* cmdzdorovie;
     ui::Button* cmdhospital;
 
+  protected:
+    // Closing the main window some other way is leaving the game as "Выход" does.
+    void on_close_without_box() override;
+
   private:
     void build_info_panel();
     void build_buttons();

@@ -7,14 +7,15 @@
 #include "ui/program.h"
 #include "ui/qt/game_font.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/qt_translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("deltsar");
-    QApplication::setApplicationDisplayName("Дельцарь");
     QApplication::setQuitOnLastWindowClosed(false);
     ui::qt::use_game_font();
     art::use_game_drawings();
+    ui::qt::use_russian_qt_texts();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/deltsar-%1.png").arg(size));
     QApplication::setWindowIcon(icon);

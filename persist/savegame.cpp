@@ -76,12 +76,14 @@ void savegame::load() {
     const ProgramRun& run = game().run;
     if (run.rezim1 == -1) {
         cmdsave->set_visible(true);
+        set_default_button(cmdsave);
         Label2->set_visible(false);
         Label1->set_visible(true);
         txtsavegame->set_read_only(false);
     }
     if (run.rezim2 == -1) {
         cmdload->set_visible(true);
+        set_default_button(cmdload);
         Label1->set_visible(false);
         Label2->set_visible(true);
         txtsavegame->set_read_only(true);

@@ -30,8 +30,13 @@ foreach(scale 1 2)
   set_tests_properties(layout/scale-${scale} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
 endforeach()
 
-# The Qt backend's own manners (the keyboard, what a screen reader hears) and how the drawings meet its palette.
+# The Qt backend's own manners (the keyboard, the windows' places, what a screen reader hears) on two
+# desktop sizes, and how the drawings meet its palette.
 file(GLOB QT_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit_qt/*.cpp)
 add_executable(deltsar-qt-unit-tests ${QT_UNIT_TEST_SOURCES})
-target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_art Qt6::Test GTest::gtest)
-gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_game deltsar_ui_qt deltsar_art Qt6::Test GTest::gtest)
+target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+foreach(desktop 1600x1000 1920x1080)
+  gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_SUFFIX "/${desktop}" PROPERTIES ENVIRONMENT
+    "DELTSAR_DESKTOP=${desktop}")
+endforeach()

@@ -113,7 +113,10 @@ void CheckBox::set_checked(bool checked) {
 }
 
 void CheckBox::player_click() {
+    const bool outer = in_player_click_;
+    in_player_click_ = true;
     set_checked(!checked_);
+    in_player_click_ = outer;
 }
 
 OptionButton::OptionButton(Form& form, std::string name, Rect rect, Control* container, std::string caption)

@@ -55,6 +55,10 @@ class Control {
     const std::string& accessible_name() const { return accessible_name_; }
     void set_accessible_name(std::string name) { accessible_name_ = std::move(name); }
 
+    // The fixed hint that the screen's hint line shows for the control; a toolkit may show it as well.
+    const std::string& hint() const { return hint_; }
+    void set_hint(std::string hint) { hint_ = std::move(hint); }
+
     // Raised whenever the mouse pointer moves over the control.
     std::function<void()> on_mouse_move;
     void player_hover();
@@ -71,6 +75,7 @@ class Control {
     Control* container_;
     bool visible_ = true;
     std::string accessible_name_;
+    std::string hint_;
 };
 
 class Button : public Control {
@@ -152,10 +157,13 @@ class CheckBox : public Control {
 
     std::function<void()> on_click;
     void player_click();
+    // True while the Click raised by a player's click runs, false for a change of the mark from code.
+    bool in_player_click() const { return in_player_click_; }
 
   private:
     std::string caption_;
     bool checked_ = false;
+    bool in_player_click_ = false;
 };
 
 // Option buttons sharing a container select one at a time.

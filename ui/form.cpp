@@ -68,7 +68,10 @@ void Form::discard() {
 }
 
 void Form::player_close() {
-    if (style_.close_box) on_close();
+    if (style_.close_box)
+        on_close();
+    else
+        on_close_without_box();
 }
 
 }  // namespace ui

@@ -71,6 +71,8 @@ class Form : public std::enable_shared_from_this<Form> {
     void expose(const std::string& name, ValueRef where) { variables_[name] = where; }
     // What the window's close control does; by default the screen is discarded.
     virtual void on_close() { discard(); }
+    // What a close control that a window manager draws on a screen without a close box does: nothing.
+    virtual void on_close_without_box() {}
 
   private:
     void end_modal_run();

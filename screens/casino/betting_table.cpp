@@ -52,12 +52,14 @@ void kazino::build_betting_table() {
                              kGridY + row * kCellH + (kCellH - kPlus) / 2, kPlus, kPlus};
         cell_buttons[cell] = add<ui::Button>("cmds" + std::to_string(cell), place, nullptr, "+");
         cell_buttons[cell]->on_click = [this, cell] { place_bet(cell); };
+        cell_buttons[cell]->set_accessible_name("Ставка на " + std::to_string(cell));
     }
     wheel = add<ui::Picture>("picruletka", kWheel, nullptr, "casino_wheel");
     const ui::Rect hub{kWheel.x + (kWheel.w - kPlus) / 2, kWheel.y + (kWheel.h - kPlus) / 2, kPlus, kPlus};
     auto* knob = add<ui::Button>("cmdgo", hub, nullptr, "");
     knob->set_drawing("casino_spin_knob");
     knob->on_click = [this] { spin(); };
+    knob->set_accessible_name("Крутить рулетку");
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         add<ui::Label>(ui::array_element("lblpravilo", static_cast<int>(i)),
                        ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 156, 16}, nullptr, kRules[i]);

@@ -50,6 +50,7 @@ void kazino::expose_variables() {
 void kazino::build_chip_counter() {
     lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, 11, 48, 18}, nullptr, "Денег:  ");
     txtnal = add<ui::TextField>("txtnal", ui::Rect{58, 8, 110, 22}, nullptr, kCounter);
+    txtnal->set_accessible_name("Денег");
     add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
     add<ui::Label>("lblvsego", ui::Rect{174, 58, 110, 16}, nullptr, "Всего:      Сумма:");
     for (ChipUnit unit : kAllChipUnits) {
@@ -60,22 +61,29 @@ void kazino::build_chip_counter() {
                          nullptr, std::string(offer.drawing));
         add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{46, middle - 8, 58, 18}, nullptr,
                        std::string(offer.price_caption));
-        add<ui::Button>(std::string(offer.button), ui::Rect{106, middle - 12, 64, 24}, nullptr, "Купить")
-            ->on_click = [this, unit] { buy(unit); };
+        auto* buy_button =
+            add<ui::Button>(std::string(offer.button), ui::Rect{106, middle - 12, 64, 24}, nullptr, "Купить");
+        buy_button->on_click = [this, unit] { buy(unit); };
+        const std::string chips_of = std::to_string(offer.size) + " фишек";
+        buy_button->set_accessible_name("Купить " + chips_of + " за " + std::string(offer.price_caption));
         unit_fields[unit] = add<ui::TextField>(field_name(offer, "call"), ui::Rect{174, middle - 11, 38, 22},
                                                nullptr, kCounter);
+        unit_fields[unit]->set_accessible_name("Куплено наборов по " + chips_of);
         chip_fields[unit] = add<ui::TextField>(field_name(offer, "cs"), ui::Rect{216, middle - 11, 44, 22},
                                                nullptr, kCounter);
+        chip_fields[unit]->set_accessible_name("Фишек в наборах по " + chips_of);
     }
     // The lines meet halfway down the six rows, where the total stands.
     add<ui::Picture>("picprovoda", ui::Rect{260, kFirstRowY, 10, kRowPitch * 6}, nullptr, "casino_wires");
     txtcall = add<ui::TextField>("txtcall", ui::Rect{270, kFirstRowY + kRowPitch * 3 - 11, 48, 22}, nullptr,
                                  kCounter);
+    txtcall->set_accessible_name("Всего фишек");
     add<ui::Button>("cmdexit", ui::Rect{kCasinoSize.w - kMargin - 250, 360, 250, 32}, nullptr,
                     "Обменять фишки и уйти")
         ->on_click = [this] { cash_out(); };
     // A line across the bottom edge that the game never fills.
-    add<ui::TextField>("Text1", ui::Rect{0, kCasinoSize.h - 22, kCasinoSize.w, 22}, nullptr, kCounter);
+    add<ui::TextField>("Text1", ui::Rect{0, kCasinoSize.h - 22, kCasinoSize.w, 22}, nullptr, kCounter)
+        ->set_accessible_name("Строка внизу");
 }
 
 void kazino::load() {

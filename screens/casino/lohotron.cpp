@@ -68,6 +68,7 @@ void kazino::build_lohotron() {
     auto* lever = add<ui::Button>("cmdgoloh", ui::Rect{kMachine.x + 141, kMachine.y + 1, 9, 49}, nullptr, "");
     lever->set_drawing("casino_lever");
     lever->on_click = [this] { play_lohotron(); };
+    lever->set_accessible_name("Дёрнуть рычаг лохотрона");
     add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 200, 16}, nullptr,
                    "Лохотрон стоимость - 5 фишек");
     for (std::size_t row = 0; row < kLegend.size(); ++row) {

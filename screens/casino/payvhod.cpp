@@ -20,7 +20,9 @@ void enter_casino(payvhod& entrance) {
 payvhod::payvhod() : Form(kName, "Вход в казино", {424, 200}, {.close_box = true, .task_bar_entry = false}) {
     add<ui::Picture>("picvhod", ui::Rect{0, 0, 424, 110}, nullptr, "casino_entrance");
     add<ui::Label>("lblvhod", ui::Rect{10, 120, 404, 20}, nullptr, "Заплатите за вход 500$");
-    add<ui::Button>("cmdpay", ui::Rect{10, 152, 128, 32}, nullptr, "Заплатить")->on_click = [this] { pay(); };
+    auto* cmdpay = add<ui::Button>("cmdpay", ui::Rect{10, 152, 128, 32}, nullptr, "Заплатить");
+    cmdpay->on_click = [this] { pay(); };
+    set_default_button(cmdpay);
     add<ui::Button>("cmdohrana", ui::Rect{146, 152, 132, 32}, nullptr, "Натравить охрану")->on_click =
         [this] { set_guards_on(); };
     add<ui::Button>("cmdexit", ui::Rect{286, 152, 128, 32}, nullptr, "Уйти")->on_click = [this] {

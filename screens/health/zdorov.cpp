@@ -15,6 +15,7 @@ zdorov::zdorov() : Form(kName, "Здоровье", {640, 104}, {.task_bar_entry 
     txt2 = add<ui::TextField>("txt2", ui::Rect{64, 34, 568, 20}, nullptr, kVerdictLine);
     auto* cmdok = add<ui::Button>("cmdok", ui::Rect{8, 66, 624, 30}, nullptr, "OK");
     cmdok->on_click = [this] { discard(); };
+    set_default_button(cmdok);
 }
 
 void zdorov::load() {

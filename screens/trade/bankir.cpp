@@ -47,16 +47,21 @@ bankir::bankir() : Form(kName, "Банк", {300, kFrameH + 16}, {.close_box = tr
     auto* frame = add<ui::Frame>("frmbank", ui::Rect{80, 8, 212, kFrameH}, nullptr, "Банк");
     add<ui::Label>("lblssuda", ui::Rect{8, 20, 196, 18}, frame, "     Взять ссуду");
     add<ui::Label>("lblvklad", ui::Rect{8, kDepositLabel, 196, 18}, frame, "Сделать вклад");
-    const auto add_rows = [&](const auto& rows, int top, void (*plus)(i32), void (*minus)(i32)) {
+    // A screen reader says what each button does with its sum: the captions show only "-" and the sum.
+    const auto add_rows = [&](const auto& rows, int top, void (*plus)(i32), void (*minus)(i32),
+                              const std::string& plus_name, const std::string& minus_name) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const BankRow& row = rows[i];
             const int y = top + static_cast<int>(i) * kRowH;
-            add<ui::Button>(row.minus, ui::Rect{8, y, 32, 24}, frame, "-")->on_click =
-                [minus, step = row.step] { minus(step); };
-            add<ui::Button>(row.plus, ui::Rect{46, y, 158, 24}, frame, std::to_string(row.step))->on_click =
-                [plus, step = row.step] { plus(step); };
+            const std::string sum = std::to_string(row.step);
+            auto* less = add<ui::Button>(row.minus, ui::Rect{8, y, 32, 24}, frame, "-");
+            less->on_click = [minus, step = row.step] { minus(step); };
+            less->set_accessible_name(minus_name + sum);
+            auto* more = add<ui::Button>(row.plus, ui::Rect{46, y, 158, 24}, frame, sum);
+            more->on_click = [plus, step = row.step] { plus(step); };
+            more->set_accessible_name(plus_name + sum);
         }
     };
-    add_rows(kLoanRows, kLoanTop, take_loan, repay_loan);
-    add_rows(kDepositRows, kDepositTop, deposit, withdraw);
+    add_rows(kLoanRows, kLoanTop, take_loan, repay_loan, "Взять ссуду ", "Вернуть ");
+    add_rows(kDepositRows, kDepositTop, deposit, withdraw, "Вложить ", "Снять со вклада ");
 }

@@ -32,6 +32,8 @@ birja::birja() : Form(kName, "Биржа", {668, 392}, {.close_box = true, .task
         auto* sell = add<ui::Button>("cmd" + stem + "m", ui::Rect{4, y, 22, 24}, frame, "-");
         auto* buy =
             add<ui::Button>("cmd" + stem + "p", ui::Rect{28, y, 92, 24}, frame, std::string(info(c).shown));
+        sell->set_accessible_name("Продать 1% " + std::string(info(c).shown));
+        buy->set_accessible_name("Купить 1% " + std::string(info(c).shown));
         sell->on_click = [c] { sell_stake(c); };
         buy->on_click = [c] { buy_stake(c); };
         hint_on(sell, "Продать 1 процент акций компании ", c);
@@ -47,6 +49,7 @@ birja::birja() : Form(kName, "Биржа", {668, 392}, {.close_box = true, .task
     }
     txthelp_ = add<ui::TextField>("txthelp", ui::Rect{8, 358, 652, 24}, nullptr,
                                   ui::TextFieldStyle{.read_only = true, .window_background = true});
+    txthelp_->set_accessible_name("Подсказка");
 }
 
 void birja::load() {
@@ -55,7 +58,7 @@ void birja::load() {
 }
 
 void birja::hint_on(ui::Button* button, std::string_view what, CompanyIndex c) {
-    button->on_mouse_move = [this, text = std::string(what) + std::string(exchange_row(c).hint_name)] {
-        txthelp_->set_text(text);
-    };
+    const std::string text = std::string(what) + std::string(exchange_row(c).hint_name);
+    button->set_hint(text);
+    button->on_mouse_move = [this, text] { txthelp_->set_text(text); };
 }

@@ -35,8 +35,9 @@ buyshell::buyshell()
         add_row(frame1, 1 + static_cast<int>(s), std::string(info(s).key), std::string(info(s).caption),
                 "cena" + std::string(info(s).key), false);
     }
-    add<ui::TextField>("txthelp", ui::Rect{8, frame_h + 16, 3 * kFrameW + 16, 24}, nullptr,
-                       ui::TextFieldStyle{.read_only = true, .window_background = true});
+    auto* hint_line = add<ui::TextField>("txthelp", ui::Rect{8, frame_h + 16, 3 * kFrameW + 16, 24}, nullptr,
+                                         ui::TextFieldStyle{.read_only = true, .window_background = true});
+    hint_line->set_accessible_name("Подсказка");
     wire_deals();
     wire_hints();
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/module1.h"
 #include "screens/trade/buyshell.h"
 #include "screens/trade/buyshell_items.h"
 #include "screens/trade/property_deals.h"
@@ -12,20 +13,40 @@ ui::Button* button_of(const ui::Form& form, std::string_view key) {
     return static_cast<ui::Button*>(form.control("cmd" + std::string(key)));
 }
 
+bool armed(BuildingIndex b) {
+    return game().buildings[b].flag == -1;
+}
+bool armed(PossessionIndex p) {
+    return game().possessions[p].flag == -1;
+}
+bool armed(StaffIndex s) {
+    return game().staff[s].flag == -1;
+}
+
+// The box is ticked exactly while its item is owned: a player's tick on the box of an item not owned is
+// taken back at once. A tick from the game's own purchase code comes before the arming and stays.
+template <class Index>
+void on_box_click(ui::CheckBox* box, Index item, void (*sell)(Index)) {
+    box->on_click = [box, item, sell] {
+        sell(item);
+        if (box->in_player_click() && box->checked() && !armed(item)) box->set_checked(false);
+    };
+}
+
 }  // namespace
 
 void buyshell::wire_deals() {
     for (BuildingIndex b : kAllBuildings) {
         button_of(*this, info(b).key)->on_click = [b] { buy_building(b); };
-        box(b)->on_click = [b] { sell_building(b); };
+        on_box_click(box(b), b, sell_building);
     }
     for (PossessionIndex p : kAllPossessions) {
         button_of(*this, info(p).key)->on_click = [p] { buy_possession(p); };
-        box(p)->on_click = [p] { sell_possession(p); };
+        on_box_click(box(p), p, sell_possession);
     }
     for (StaffIndex s : kAllStaff) {
         button_of(*this, info(s).key)->on_click = [s] { hire_staff(s); };
-        box(s)->on_click = [s] { dismiss_staff(s); };
+        on_box_click(box(s), s, dismiss_staff);
     }
     button_of(*this, "raboci")->on_click = hire_worker;
     button_of(*this, "rabocisell")->on_click = dismiss_worker;
@@ -34,6 +55,7 @@ void buyshell::wire_deals() {
 void buyshell::wire_hints() {
     auto* line = static_cast<ui::TextField*>(control("txthelp"));
     const auto hint = [line](ui::Control* over, std::string_view text) {
+        over->set_hint(std::string(text));
         over->on_mouse_move = [line, text = std::string(text)] { line->set_text(text); };
     };
     for (BuildingIndex b : kAllBuildings) {

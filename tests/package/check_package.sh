@@ -18,7 +18,7 @@ for unwanted in deltsar-scenario deltsar-unit-tests; do
     if grep -q "$unwanted" <<<"$contents"; then echo "the package holds $unwanted"; status=1; fi
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-dejavu-core; do
+for needed in libqt6widgets6 fonts-dejavu-core qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || { echo "the package does not depend on $needed: $depends"; status=1; }
 done
 [ $status = 0 ] && echo "package $(basename "$deb"): 1 passed, 0 failed"

@@ -24,6 +24,16 @@ for usage in "" "--shots" "--frobnicate x.scn"; do
         status=1
     fi
 done
+# The scripts that must pass, each named on the command line with a leading "./".
+for script in "$dir"/passing/*.scn; do
+    for mode in "" "--gui"; do
+        if ! output=$(cd "$dir/passing" && QT_QPA_PLATFORM=offscreen "$runner" $mode "./$(basename "$script")" 2>&1); then
+            echo "FAIL passing/$(basename "$script") $mode:"
+            echo "$output"
+            status=1
+        fi
+    done
+done
 "$runner" "$dir/does-not-exist.scn" >/dev/null 2>&1
 [ $? = 1 ] || { echo "FAIL a missing script is not a failure"; status=1; }
 passed=$(grep -c . <<<"$(ls "$dir"/*.scn)")

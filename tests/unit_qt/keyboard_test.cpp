@@ -7,6 +7,7 @@
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/qt_translations.h"
 
 namespace {
 
@@ -83,8 +84,12 @@ TEST_F(Keyboard, ControlsCarryTheirAccessibleNames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform takes its desktop from a file: one for each size the tests run on.
+    const QByteArray desktop = qgetenv("DELTSAR_DESKTOP");
+    const QByteArray config = DELTSAR_SOURCE_DIR "/tests/unit_qt/desktop-" + desktop + ".json";
+    qputenv("QT_QPA_PLATFORM", desktop.isEmpty() ? "offscreen" : "offscreen:configfile=" + config);
     QApplication app(argc, argv);
+    ui::qt::use_russian_qt_texts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -91,14 +91,15 @@ void Runner::expect_form(const std::string& name, const std::string& what, const
             fail(name + " exists " + yes_no_word(*wanted) + ", found " + yes_no_word(form));
         return;
     }
-    if (!form) return fail("the screen " + name + " to exist, found no instance of it");
     if (what == "shown") {
         const auto wanted = yes_no(args[2]);
         if (!wanted) return fail("yes or no, found " + args[2].text);
-        const bool shown = player_.shown(*form);
+        // A screen that has no instance is not shown.
+        const bool shown = form && player_.shown(*form);
         if (*wanted != shown) fail(name + " shown " + yes_no_word(*wanted) + ", found " + yes_no_word(shown));
         return;
     }
+    if (!form) return fail("the screen " + name + " to exist, found no instance of it");
     const std::string caption = player_.caption(*form);
     if (!text_matches(args[2], caption))
         fail(name + " caption " + quoted(args[2].text) + ", found " + quoted(caption));

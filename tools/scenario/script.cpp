@@ -65,7 +65,9 @@ Script read_script(const std::string& path, bool& readable) {
     script.file = path;
     std::ifstream in(path, std::ios::binary);
     readable = static_cast<bool>(in);
-    const std::string dir = std::filesystem::absolute(std::filesystem::path(path)).parent_path().string();
+    // The dialog's lists hold canonical paths; "./x.scn" must not leave a "/." behind.
+    const std::string dir =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path)).parent_path().string();
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         const auto first = text.find_first_not_of(" \t\r");

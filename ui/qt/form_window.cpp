@@ -19,6 +19,7 @@
 
 #include "ui/automation.h"
 #include "ui/file_names.h"
+#include "ui/qt/accessible_names.h"
 #include "ui/qt/picture_widget.h"
 #include "ui/qt/qt_text.h"
 
@@ -83,6 +84,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
         sync(*control);
     }
     set_reading_order();
+    set_keyboard_manners();
     sync_form();
 }
 
@@ -122,19 +124,6 @@ void FormWindow::set_reading_order() {
     std::stable_sort(order.begin(), order.end(), reads_before);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(widget_of(*order[i - 1]), widget_of(*order[i]));
-}
-
-void FormWindow::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!detached_ && enter && form_.default_button() && form_.default_button()->visible()) {
-        form_.default_button()->player_click();
-        return;
-    }
-    if (!detached_ && event->key() == Qt::Key_Escape && form_.style().close_box) {
-        form_.player_close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 QWidget* FormWindow::widget_of(const Control& control) const {
@@ -232,6 +221,7 @@ void FormWindow::connect_player(Control& control, QWidget* widget) {
                     [&control](QListWidgetItem* item) {
                         model_pick(control, name_of(item->data(Qt::UserRole)));
                     });
+            connect_list_keyboard(control, *static_cast<QListWidget*>(widget));
             break;
         default:
             break;
@@ -244,12 +234,7 @@ void FormWindow::sync(Control& control) {
     const QRect place(control.rect().x, control.rect().y, control.rect().w, control.rect().h);
     if (widget->geometry() != place) widget->setGeometry(place);
     widget->setHidden(!control.visible());
-    // A field's own text is what it shows, not what it is.
-    const std::string spoken = !control.accessible_name().empty()          ? control.accessible_name()
-                               : control.kind() == ControlKind::text_field ? std::string()
-                                                                           : model_caption(control);
-    // A list's caption is its path, in the file system's bytes.
-    if (!spoken.empty()) widget->setAccessibleName(qstr(shown_name(spoken)));
+    describe_for_screen_readers(*widget, control);
     const QSignalBlocker blocker(widget);
     switch (control.kind()) {
         case ControlKind::button:
@@ -327,9 +312,23 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (!detached_ && event->type() == QEvent::MouseMove) {
+    if (detached_) return QWidget::eventFilter(watched, event);
+    const auto target = [&]() -> Control* {
         const auto it = hover_targets_.find(watched);
-        if (it != hover_targets_.end()) it->second->player_hover();
+        return it == hover_targets_.end() ? nullptr : it->second;
+    };
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (list_key(watched, static_cast<QKeyEvent&>(*event))) return true;
+            break;
+        case QEvent::MouseMove:
+            if (Control* control = target()) control->player_hover();
+            break;
+        case QEvent::FocusIn:
+            if (Control* control = target()) focus_changed(*control);
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

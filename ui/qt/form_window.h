@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 
+class QListWidget;
+
 namespace ui::qt {
 
 // The window of one screen instance: one widget per control, kept in line with the model, and the
@@ -19,6 +21,8 @@ class FormWindow final : public QWidget {
     void sync(Control& control);
     // The screen was discarded: the window stops reporting and waits to be deleted.
     void detach();
+    // On the window's first showing the keyboard starts on the screen's default button.
+    void focus_first();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -29,9 +33,16 @@ class FormWindow final : public QWidget {
     QWidget* make_widget(Control& control, QWidget* parent);
     void connect_player(Control& control, QWidget* widget);
     void set_reading_order();
+    void set_keyboard_manners();
+    void focus_changed(Control& control);
+    void mark_default_button();
+    bool press_default_button();
+    void connect_list_keyboard(Control& control, QListWidget& list);
+    bool list_key(QObject* watched, const QKeyEvent& key);
 
     Form& form_;
     bool detached_ = false;
+    bool focused_once_ = false;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QObject*, Control*> hover_targets_;
 };

@@ -2,17 +2,45 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
+#include <QWindow>
 
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/window_placement.h"
 
 namespace ui::qt {
+
+namespace {
+
+// Notes the screen of every mouse press and key press, whichever window the window manager calls active;
+// presses in a box leave the screen that raised it noted.
+class InputWatch final : public QObject {
+  public:
+    explicit InputWatch(QPointer<QWidget>& last) : last_(last) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+        if (!input || !watched->isWidgetType()) return false;
+        if (auto* screen = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window()))
+            last_ = screen;
+        return false;
+    }
+
+  private:
+    QPointer<QWidget>& last_;
+};
+
+}  // namespace
+
+QtBackend::QtBackend(Automation* automation)
+    : automation_(automation), input_watch_(std::make_unique<InputWatch>(last_input_)) {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(input_watch_.get());
+}
 
 QtBackend::~QtBackend() {
     for (auto& [form, window] : windows_) delete window;
@@ -31,10 +59,12 @@ FormWindow& QtBackend::window_for(Form& form) {
 void QtBackend::form_discarded(Form& form) {
     const auto it = windows_.find(&form);
     if (it == windows_.end()) return;
+    FormWindow* window = it->second;
+    if (window->isVisible()) close_window(*window);
     // The discarding handler may still be running inside one of the window's widgets.
-    it->second->detach();
-    placed_.erase(it->second);
-    it->second->deleteLater();
+    window->detach();
+    raisers_.erase(window);
+    window->deleteLater();
     windows_.erase(it);
 }
 
@@ -43,42 +73,103 @@ void QtBackend::form_changed(Form& form) {
     if (!window) return;
     window->sync_form();
     if (!form.shown()) {
+        if (window->isVisible()) close_window(*window);
         window->hide();
         return;
     }
-    if (!window->isVisible()) {
-        window->setWindowModality(form.in_modal_run() ? Qt::ApplicationModal : Qt::NonModal);
-        place_beside_opener(*window, form.in_modal_run());
-        window->show();
-    }
+    if (!window->isVisible()) open_window(*window);
     window->raise();
     window->activateWindow();
 }
 
-// A screen opens beside the window it was opened from, a modal one over its middle, so that neither
-// hides the other; the first screen of all goes where the desktop puts new windows.
-void QtBackend::place_beside_opener(QWidget& window, bool modal) {
-    if (placed_.count(&window)) return;
-    placed_.insert(&window);
-    QWidget* opener = QApplication::activeWindow();
-    if (!opener || opener == &window) {
-        for (auto& [form, other] : windows_) {
-            if (other != &window && other->isVisible()) opener = other;
+void QtBackend::open_window(FormWindow& window) {
+    const bool modal = window.form().in_modal_run();
+    if (!modal && main_name_.empty()) main_name_ = window.form().name();
+    window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    QWidget* from = modal ? raiser(&window) : nullptr;
+    raisers_[&window] = from;
+    // A modal screen stays above the screen that raised it, whatever the window manager's stacking.
+    window.winId();
+    if (window.windowHandle())
+        window.windowHandle()->setTransientParent(from && from->isVisible() ? from->windowHandle() : nullptr);
+    place(window);
+    window.show();
+    window.focus_first();
+}
+
+void QtBackend::close_window(FormWindow& window) {
+    if (!window.form().in_modal_run()) remember_place(window);
+    const QPointer<QWidget> from = raisers_[&window];
+    if (from && from->isVisible()) from->activateWindow();
+}
+
+void QtBackend::remember_place(const FormWindow& window) {
+    places_[window.form().name()] = window.pos();
+}
+
+namespace {
+
+// A window's size with the window manager's frame; before its first showing, the main window's frame.
+QSize outer_size(const QWidget& window, const QWidget* main) {
+    if (window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry().size() != window.size())
+        return window.frameGeometry().size();
+    if (!main) return window.size();
+    return window.size() + main->frameGeometry().size() - main->size();
+}
+
+QRect free_area(const QWidget* near) {
+    QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+void QtBackend::place(FormWindow& window) {
+    FormWindow* main = main_window();
+    const QSize outer = outer_size(window, main && main != &window ? main : nullptr);
+    const QRect room = free_area(main ? main : &window);
+    if (window.form().in_modal_run()) {
+        if (const QWidget* over = centre_of(raisers_[&window]))
+            window.move(centre_over(outer, over->frameGeometry(), room));
+        return;
+    }
+    const auto remembered = places_.find(window.form().name());
+    if (remembered != places_.end()) return window.move(keep_inside(remembered->second, outer, room));
+    if (!main || main == &window) return;
+    std::vector<QRect> open;
+    for (const auto& [form, other] : windows_) {
+        if (other != &window && other != main && other->isVisible() && !form->in_modal_run())
+            open.push_back(other->frameGeometry());
+    }
+    window.move(place_beside_main(outer, main->frameGeometry(), open, room));
+}
+
+QWidget* QtBackend::raiser(const QWidget* except) const {
+    const auto& runs = Program::current().modal_runs();
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        FormWindow* window = window_of(**run);
+        if (window && window != except && window->isVisible()) return window;
+    }
+    for (const QWidget* chosen : {last_input_.data(), QApplication::activeWindow()}) {
+        for (const auto& [form, window] : windows_) {
+            if (window == chosen && window != except && window->isVisible()) return window;
         }
     }
-    if (!opener) return;
-    const QRect from = opener->frameGeometry();
-    const QRect room = opener->screen() ? opener->screen()->availableGeometry() : QRect();
-    QPoint at = modal ? from.center() - QPoint(window.width() / 2, window.height() / 2)
-                      : QPoint(from.right() + 8, from.top());
-    if (!modal && room.isValid() && at.x() + window.width() > room.right()) {
-        at.setX(std::max(room.left(), from.left() - window.width() - 8));
+    FormWindow* main = main_window();
+    return main && main != except && main->isVisible() ? main : nullptr;
+}
+
+const QWidget* QtBackend::centre_of(const QWidget* raiser) const {
+    const FormWindow* main = main_window();
+    if (main && !main->isVisible()) return main;
+    return raiser;
+}
+
+FormWindow* QtBackend::main_window() const {
+    for (const auto& [form, window] : windows_) {
+        if (form->name() == main_name_) return window;
     }
-    if (room.isValid()) {
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - window.width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - window.height())));
-    }
-    window.move(at);
+    return nullptr;
 }
 
 void QtBackend::control_changed(Control& control) {
@@ -105,9 +196,36 @@ Icon icon_of(QMessageBox::Icon icon) {
 }
 }  // namespace
 
+namespace {
+
+// Room on the title bar for the whole title beside the window manager's own buttons.
+int title_width(const QWidget& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int kTitleBarButtons = 160;
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+}
+
+void make_room_for_title(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Closing a box gives the keyboard back to the screen that raised it.
+void return_focus(const QPointer<QWidget>& to) {
+    if (to && to->isVisible()) to->activateWindow();
+}
+
+}  // namespace
+
 void QtBackend::message_box(const std::string& message, const std::string& title, Icon icon) {
+    const QPointer<QWidget> from = raiser();
     QMessageBox box(icon == Icon::error ? QMessageBox::Critical : QMessageBox::Information, qstr(title),
-                    qstr(message), QMessageBox::Ok);
+                    qstr(message), QMessageBox::Ok, from);
+    box.setDefaultButton(QMessageBox::Ok);
+    make_room_for_title(box);
     if (automation_) {
         QTimer::singleShot(0, &box, [this, &box] {
             automation_->message_shown(box.text().toStdString(), box.windowTitle().toStdString(),
@@ -116,15 +234,18 @@ void QtBackend::message_box(const std::string& message, const std::string& title
         });
     }
     box.exec();
+    return_focus(from);
 }
 
 std::optional<std::string> QtBackend::input_box(const std::string& prompt, const std::string& title,
                                                 const std::string& default_text) {
-    QInputDialog dialog;
+    const QPointer<QWidget> from = raiser();
+    QInputDialog dialog(from);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(qstr(prompt));
     dialog.setWindowTitle(qstr(title));
     dialog.setTextValue(qstr(default_text));
+    dialog.setMinimumWidth(title_width(dialog));
     if (automation_) {
         QTimer::singleShot(0, &dialog, [this, &dialog] {
             const auto answer = automation_->answer_input(dialog.labelText().toStdString(),
@@ -135,7 +256,9 @@ std::optional<std::string> QtBackend::input_box(const std::string& prompt, const
             dialog.accept();
         });
     }
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return_focus(from);
+    if (!accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
 

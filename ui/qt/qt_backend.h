@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <map>
-#include <set>
+#include <memory>
+#include <string>
 
 #include "ui/automation.h"
 #include "ui/backend.h"
 
 class QEventLoop;
+class QObject;
 class QWidget;
 
 namespace ui::qt {
@@ -17,7 +20,7 @@ class FormWindow;
 // loops. An automation, when given, plays it through those widgets.
 class QtBackend final : public Backend {
   public:
-    explicit QtBackend(Automation* automation = nullptr) : automation_(automation) {}
+    explicit QtBackend(Automation* automation = nullptr);
     ~QtBackend() override;
 
     void form_created(Form& form) override;
@@ -36,12 +39,27 @@ class QtBackend final : public Backend {
     FormWindow& window_for(Form& form);
 
   private:
-    void place_beside_opener(QWidget& window, bool modal);
+    void open_window(FormWindow& window);
+    void close_window(FormWindow& window);
+    void place(FormWindow& window);
+    void remember_place(const FormWindow& window);
+    // The screen that a box or a modal screen belongs to: the innermost modal screen shown, else the
+    // screen the player last clicked or typed in, else the active screen, else the main screen.
+    QWidget* raiser(const QWidget* except = nullptr) const;
+    // What a modal screen centres over: its raiser, or the main window while that is hidden.
+    const QWidget* centre_of(const QWidget* raiser) const;
+    FormWindow* main_window() const;
 
     Automation* automation_;
     std::map<const Form*, FormWindow*> windows_;
     std::map<const Form*, QEventLoop*> loops_;
-    std::set<const QWidget*> placed_;
+    // Within one run a screen comes back where the player left it, the main screen across a restart too.
+    std::map<std::string, QPoint> places_;
+    // The first screen shown without a modal run is the main screen.
+    std::string main_name_;
+    std::map<const FormWindow*, QPointer<QWidget>> raisers_;
+    QPointer<QWidget> last_input_;
+    std::unique_ptr<QObject> input_watch_;
 };
 
 // The player's side through the widgets: mouse and key events delivered to them, texts read back.

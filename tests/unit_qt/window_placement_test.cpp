@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "ui/qt/window_placement.h"
+
+namespace {
+
+using ui::qt::place_beside_main;
+
+struct Placement {
+    const char* what;
+    QRect main;
+    std::vector<QRect> open;
+    QRect room;
+    QPoint wanted;
+};
+
+// A 300×200 screen beside a 400×300 main window; the main window's right edge is at x 499 and the gap is 8.
+TEST(WindowPlacement, RightThenLeftThenBelowThenClearOfTheMainWindowThenACascade) {
+    const QSize outer(300, 200);
+    const QRect wide(0, 0, 1600, 1000);
+    const std::vector<Placement> cases{
+        {"right of the main window", {100, 50, 400, 300}, {}, wide, {508, 50}},
+        {"below the screen already right of it",
+         {100, 50, 400, 300},
+         {{508, 50, 300, 200}},
+         wide,
+         {508, 258}},
+        {"left when the right has no room", {1000, 50, 400, 300}, {}, QRect(0, 0, 1500, 1000), {692, 50}},
+        {"below when neither side has room", {0, 0, 400, 300}, {}, QRect(0, 0, 500, 1000), {0, 308}},
+        {"over another screen rather than the main window",
+         {0, 0, 400, 300},
+         {{0, 308, 500, 692}},
+         QRect(0, 0, 500, 1000),
+         {0, 308}},
+        {"a cascade when the desktop has no room at all",
+         {0, 0, 400, 300},
+         {},
+         QRect(0, 0, 450, 350),
+         {32, 32}},
+        {"the cascade kept inside the desktop", {100, 100, 400, 300}, {}, QRect(0, 0, 420, 420), {120, 132}},
+    };
+    for (const Placement& c : cases) {
+        EXPECT_EQ(place_beside_main(outer, c.main, c.open, c.room), c.wanted) << c.what;
+        EXPECT_TRUE(c.room.contains(QRect(place_beside_main(outer, c.main, c.open, c.room), outer)))
+            << c.what;
+    }
+}
+
+TEST(WindowPlacement, CentredOverItsRaiserInsideTheDesktop) {
+    const QRect room(0, 0, 1600, 1000);
+    EXPECT_EQ(ui::qt::centre_over({200, 100}, {100, 100, 400, 300}, room), QPoint(200, 200));
+    EXPECT_EQ(ui::qt::centre_over({200, 600}, {0, 0, 400, 300}, room), QPoint(100, 0));
+    EXPECT_EQ(ui::qt::keep_inside({1500, 950}, {200, 100}, room), QPoint(1400, 900));
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "ui/qt/accessible_names.h"
+
+#include <QAccessibleWidget>
+#include <mutex>
+
+#include "ui/automation.h"
+#include "ui/controls.h"
+#include "ui/file_names.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+void describe_for_screen_readers(QWidget& widget, const Control& control) {
+    const std::string spoken = !control.accessible_name().empty()          ? control.accessible_name()
+                               : control.kind() == ControlKind::text_field ? std::string()
+                                                                           : model_caption(control);
+    // A list's caption is its path, in the file system's bytes.
+    if (!spoken.empty()) widget.setAccessibleName(qstr(shown_name(spoken)));
+    if (control.hint().empty()) return;
+    widget.setAccessibleDescription(qstr(control.hint()));
+    widget.setToolTip(qstr(control.hint()));
+}
+
+namespace {
+
+class ScreenWindow final : public QAccessibleWidget {
+  public:
+    explicit ScreenWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return widget()->windowModality() == Qt::NonModal ? QAccessible::Window : QAccessible::Dialog;
+    }
+};
+
+QAccessibleInterface* screen_window(const QString&, QObject* object) {
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window ? new ScreenWindow(window) : nullptr;
+}
+
+}  // namespace
+
+void install_window_roles() {
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(screen_window); });
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,17 @@
+#include "ui/qt/qt_translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace ui::qt {
+
+void use_russian_qt_texts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+}  // namespace ui::qt

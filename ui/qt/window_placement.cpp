@@ -1,0 +1,111 @@
+#include "ui/qt/window_placement.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace ui::qt {
+
+namespace {
+
+// The space left between two windows side by side.
+constexpr int kGap = 8;
+// Each further screen of a cascade steps this far right and down.
+constexpr int kCascadeStep = 32;
+
+enum class Side { right, left, below };
+
+// The corners worth trying: against the main window's edges and against the open screens' edges.
+std::vector<QPoint> corners(QSize outer, const QRect& main, const std::vector<QRect>& open,
+                            const QRect& room) {
+    std::vector<int> xs{main.right() + 1 + kGap, main.left() - kGap - outer.width(), main.left(),
+                        room.left()};
+    std::vector<int> ys{main.top(), main.bottom() + 1 + kGap, room.top()};
+    for (const QRect& other : open) {
+        xs.push_back(other.right() + 1 + kGap);
+        xs.push_back(other.left() - kGap - outer.width());
+        xs.push_back(other.left());
+        ys.push_back(other.bottom() + 1 + kGap);
+        ys.push_back(other.top());
+    }
+    std::vector<QPoint> all;
+    for (int x : xs) {
+        for (int y : ys) all.emplace_back(x, y);
+    }
+    return all;
+}
+
+bool on_side(Side side, const QRect& place, const QRect& main) {
+    switch (side) {
+        case Side::right:
+            return place.left() > main.right();
+        case Side::left:
+            return place.right() < main.left();
+        case Side::below:
+            return place.top() > main.bottom();
+    }
+    return false;
+}
+
+// Nearest the main window first: on either side the nearest column, nearest the main window's top first;
+// below it the nearest row, nearest its left edge first.
+bool nearer(Side side, const QRect& main, const QPoint& a, const QPoint& b) {
+    const auto off = [&main](const QPoint& at, bool column) {
+        return column ? std::abs(at.y() - main.top()) : std::abs(at.x() - main.left());
+    };
+    switch (side) {
+        case Side::right:
+            return std::pair(a.x(), off(a, true)) < std::pair(b.x(), off(b, true));
+        case Side::left:
+            return std::pair(-a.x(), off(a, true)) < std::pair(-b.x(), off(b, true));
+        case Side::below:
+            return std::pair(a.y(), off(a, false)) < std::pair(b.y(), off(b, false));
+    }
+    return false;
+}
+
+bool clear_of(const QRect& place, const std::vector<QRect>& others) {
+    return std::none_of(others.begin(), others.end(),
+                        [&](const QRect& other) { return place.intersects(other); });
+}
+
+std::optional<QPoint> first_clear(QSize outer, const std::vector<QPoint>& candidates, const QRect& main,
+                                  const std::vector<QRect>& avoid, const QRect& room) {
+    for (Side side : {Side::right, Side::left, Side::below}) {
+        std::vector<QPoint> sorted = candidates;
+        std::sort(sorted.begin(), sorted.end(),
+                  [side, &main](const QPoint& a, const QPoint& b) { return nearer(side, main, a, b); });
+        for (const QPoint& at : sorted) {
+            const QRect place(at, outer);
+            if (room.contains(place) && on_side(side, place, main) && clear_of(place, avoid)) return at;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QPoint place_beside_main(QSize outer, const QRect& main, const std::vector<QRect>& open, const QRect& room) {
+    const std::vector<QPoint> candidates = corners(outer, main, open, room);
+    std::vector<QRect> avoid = open;
+    avoid.push_back(main);
+    if (const auto at = first_clear(outer, candidates, main, avoid, room)) return *at;
+    if (const auto at = first_clear(outer, candidates, main, {main}, room)) return *at;
+    const int step = kCascadeStep * static_cast<int>(open.size() + 1);
+    return keep_inside(main.topLeft() + QPoint(step, step), outer, room);
+}
+
+QPoint centre_over(QSize outer, const QRect& over, const QRect& room) {
+    const QPoint at =
+        over.topLeft() + QPoint((over.width() - outer.width()) / 2, (over.height() - outer.height()) / 2);
+    return keep_inside(at, outer, room);
+}
+
+QPoint keep_inside(QPoint at, QSize outer, const QRect& room) {
+    if (!room.isValid()) return at;
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    return at;
+}
+
+}  // namespace ui::qt

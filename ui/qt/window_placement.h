@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+namespace ui::qt {
+
+// Where a non-modal screen of the given outer size opens: right of the main window, then left of it,
+// then below it, each place clear of the main window and of the screens already open; failing that
+// clear of the main window alone; failing that a cascade from the main window's corner. Always inside
+// the desktop's free area.
+QPoint place_beside_main(QSize outer, const QRect& main, const std::vector<QRect>& open, const QRect& room);
+
+// The top left corner that centres a window of the given outer size over another, inside the free area.
+QPoint centre_over(QSize outer, const QRect& over, const QRect& room);
+
+// The same corner moved as little as needed to bring the whole window inside the free area.
+QPoint keep_inside(QPoint at, QSize outer, const QRect& room);
+
+}  // namespace ui::qt
