@@ -23,12 +23,16 @@ add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
   $<TARGET_FILE:deltsar-soak> $<TARGET_FILE:deltsar-scenario>)
 
-# The tour of every screen, checked for texts that do not fit and controls over each other, at 100% and 200%.
-foreach(scale 1 2)
+# The tour of every screen, checked for texts that are cut, controls over each other or at the window's edge
+# and figures not right-aligned: at 100%, 150% and 200%, and in a font one point larger than the desktop's.
+foreach(scale 1 1.5 2)
   add_test(NAME layout/scale-${scale} COMMAND deltsar-layout-check ${CMAKE_BINARY_DIR}/layout-shots/${scale}
     ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn)
   set_tests_properties(layout/scale-${scale} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
 endforeach()
+add_test(NAME layout/larger-font COMMAND deltsar-layout-check --larger-font
+  ${CMAKE_BINARY_DIR}/layout-shots/larger-font ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn)
+set_tests_properties(layout/larger-font PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The Qt backend's own manners: the keyboard and what a screen reader hears.
 file(GLOB QT_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit_qt/*.cpp)

@@ -1,5 +1,8 @@
 // deltsar-layout-check: plays scenarios through the real widgets and, at every `snap`, checks each shown
-// screen for texts that do not fit, controls over each other and controls outside their window.
+// screen for the faults of layout_faults. With --larger-font it plays them in the game's font one point
+// larger, as a desktop set to a larger font shows them.
+#include <QApplication>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -30,13 +33,20 @@ class LayoutCheckingPlayer final : public ui::qt::QtPlayer {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: deltsar-layout-check SHOTS-DIR FILE...\n";
+    const bool larger_font = argc > 1 && std::strcmp(argv[1], "--larger-font") == 0;
+    const int first = larger_font ? 2 : 1;
+    if (argc < first + 2) {
+        std::cerr << "usage: deltsar-layout-check [--larger-font] SHOTS-DIR FILE...\n";
         return 2;
     }
     auto app = scenario::start_widgets(argc, argv);
-    scenario::RunOptions run{true, argv[1], [](ui::qt::QtBackend& backend) {
+    if (larger_font) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() + 1);
+        QApplication::setFont(font);
+    }
+    scenario::RunOptions run{true, argv[first], [](ui::qt::QtBackend& backend) {
                                  return std::make_unique<LayoutCheckingPlayer>(backend);
                              }};
-    return scenario::run_files(std::vector<std::string>(argv + 2, argv + argc), run);
+    return scenario::run_files(std::vector<std::string>(argv + first + 1, argv + argc), run);
 }
