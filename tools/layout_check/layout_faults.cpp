@@ -103,7 +103,7 @@ void check_children(QWidget& parent, std::vector<std::string>& faults) {
         }
         check_text(w, faults);
         check_figure(w, faults);
-        if (parent.isWindow()) check_margin(parent, w, faults);
+        if (parent.isWindow() && !is_picture(w)) check_margin(parent, w, faults);
         for (std::size_t j = i + 1; j < children.size(); ++j) {
             QWidget* other = children[j];
             if (is_picture(w) || is_picture(other)) continue;

@@ -87,7 +87,8 @@ void style_text_field(QWidget& widget, const TextFieldStyle& style) {
     }
     if (style.window_background) {
         QPalette palette = widget.palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        // Transparent, so that a field inside a frame shows the frame's own shade, not a slab of another.
+        palette.setColor(QPalette::Base, Qt::transparent);
         palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
         widget.setPalette(palette);
     }

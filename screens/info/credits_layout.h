@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/geometry.h"
+#include "ui/layout_metrics.h"
+
+// Where the about and game-over screens put the makers' lines: the version, the description and the
+// rights notice one under the other, each as tall as its wrapped text in a font one size larger, and the
+// buttons in a row at the bottom right.
+namespace credits_layout {
+
+using namespace ui::metrics;
+
+inline constexpr int kWidth = 440;
+inline constexpr int kTextW = kWidth - 2 * kMargin;
+inline constexpr ui::Rect kVersion{kMargin, kMargin, kTextW, 18};
+inline constexpr ui::Rect kDescription{kMargin, kVersion.y + kVersion.h + kSpacing, kTextW, 104};
+inline constexpr ui::Rect kDisclaimer{kMargin, kDescription.y + kDescription.h + kSpacing, kTextW, 52};
+inline constexpr int kButtonsTop = kDisclaimer.y + kDisclaimer.h + 2 * kSpacing;
+inline constexpr ui::Size kSize{kWidth, kButtonsTop + kButtonHeight + kMargin};
+
+// The place of button `index` of `count` buttons `width` wide, counted from the left of the row.
+constexpr ui::Rect button(int index, int count, int width) {
+    const int row_left = kWidth - kMargin - count * width - (count - 1) * kSpacing;
+    return {row_left + index * (width + kSpacing), kButtonsTop, width, kButtonHeight};
+}
+
+}  // namespace credits_layout
