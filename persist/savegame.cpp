@@ -20,7 +20,7 @@ constexpr Mode kLoading{"Выберите имя ранее записанной
 
 using namespace ui::metrics;
 
-constexpr ui::Size kSize{432, 280};
+constexpr ui::Size kSize{472, 280};
 constexpr int kColumnW = (kSize.w - 2 * kMargin - kSpacing) / 2;
 constexpr int kRightX = kMargin + kColumnW + kSpacing;
 constexpr int kListsTop = kMargin + kFieldHeight + kSpacing;

@@ -4,17 +4,43 @@
 
 #include "core/module1.h"
 #include "screens/casino/cash_field.h"
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
 #include "ui/number_text.h"
 
 namespace {
 
-// 10365 × 6360 twips at 15 twips a pixel.
-constexpr ui::Size kCasinoSize{691, 424};
+using namespace ui::metrics;
+
+// Wide enough that the lohotron's caption keeps the margin in a font one size larger.
+constexpr ui::Size kCasinoSize{720, 424};
 
 constexpr int kFirstRowY = 76;
 constexpr int kRowPitch = 44;
+constexpr int kChipSide = 34;
 
-constexpr ui::TextFieldStyle kCounter{.read_only = true};
+// The chip rows' columns, left to right: picture, price, "Купить", units, chips; then the lines and the
+// total.
+constexpr int kPriceX = kMargin + kChipSide + 3;
+constexpr int kPriceW = 60;
+constexpr int kBuyX = kPriceX + kPriceW + 2;
+constexpr int kBuyW = 60;
+constexpr int kUnitsX = kBuyX + kBuyW + 4;
+constexpr int kUnitsW = 36;
+constexpr int kChipsX = kUnitsX + kUnitsW + 4;
+constexpr int kChipsW = 44;
+constexpr int kWiresX = kChipsX + kChipsW;
+constexpr int kWiresW = 12;
+constexpr int kTotalX = kWiresX + kWiresW;
+constexpr int kTotalW = 40;
+
+constexpr int kHintTop = kCasinoSize.h - kMargin - kRowHeight;
+constexpr int kExitW = 250;
+
+// A control `height` tall standing on a row's middle line, as its chip picture does.
+constexpr int on_row(int row_y, int height) {
+    return row_y + (kRowPitch - height) / 2;
+}
 
 std::string field_name(const ChipOffer& offer, const char* suffix) {
     return "txt" + std::string(offer.key) + suffix;
@@ -45,32 +71,43 @@ void kazino::expose_variables() {
 
 // The chip counter: cash, the six offers, the counters and the lines that lead to their total.
 void kazino::build_chip_counter() {
-    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{8, 11, 48, 18}, nullptr, "Денег:  ");
-    txtnal = add<ui::TextField>("txtnal", ui::Rect{58, 8, 110, 22}, nullptr, kCounter);
-    add<ui::Label>("lblobmen", ui::Rect{8, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
-    add<ui::Label>("lblvsego", ui::Rect{156, 58, 110, 16}, nullptr, "Всего:      Сумма:");
+    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin + 2, 48, 18}, nullptr, "Денег:  ");
+    txtnal = add<ui::TextField>("txtnal", ui::Rect{kMargin + 50, kMargin, 110, kFieldHeight}, nullptr,
+                                ui::fields::kFigure);
+    add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
+    add<ui::Label>("lblvsego", ui::Rect{kUnitsX, 58, 130, 18}, nullptr, "Всего:      Сумма:");
     for (ChipUnit unit : kAllChipUnits) {
         const ChipOffer& offer = info(unit);
         const int y = kFirstRowY + kRowPitch * static_cast<int>(unit);
-        add<ui::Picture>("picfishki" + std::string(offer.key), ui::Rect{6, y + 4, 34, 34}, nullptr,
+        add<ui::Picture>("picfishki" + std::string(offer.key),
+                         ui::Rect{kMargin, on_row(y, kChipSide), kChipSide, kChipSide}, nullptr,
                          std::string(offer.drawing));
-        add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{42, y + 14, 58, 18}, nullptr,
-                       std::string(offer.price_caption));
-        add<ui::Button>(std::string(offer.button), ui::Rect{100, y + 10, 52, 24}, nullptr, "Купить")
+        add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{kPriceX, on_row(y, 18), kPriceW, 18},
+                       nullptr, std::string(offer.price_caption));
+        add<ui::Button>(std::string(offer.button),
+                        ui::Rect{kBuyX, on_row(y, kButtonHeight), kBuyW, kButtonHeight}, nullptr, "Купить")
             ->on_click = [this, unit] { buy(unit); };
-        unit_fields[unit] =
-            add<ui::TextField>(field_name(offer, "call"), ui::Rect{156, y + 11, 38, 22}, nullptr, kCounter);
-        chip_fields[unit] =
-            add<ui::TextField>(field_name(offer, "cs"), ui::Rect{198, y + 11, 44, 22}, nullptr, kCounter);
+        unit_fields[unit] = add<ui::TextField>(
+            field_name(offer, "call"), ui::Rect{kUnitsX, on_row(y, kFieldHeight), kUnitsW, kFieldHeight},
+            nullptr, ui::fields::kFigure);
+        chip_fields[unit] = add<ui::TextField>(
+            field_name(offer, "cs"), ui::Rect{kChipsX, on_row(y, kFieldHeight), kChipsW, kFieldHeight},
+            nullptr, ui::fields::kFigure);
     }
     // The lines meet halfway down the six rows, where the total stands.
-    add<ui::Picture>("picprovoda", ui::Rect{242, kFirstRowY, 14, kRowPitch * 6}, nullptr, "casino_wires");
-    txtcall = add<ui::TextField>("txtcall", ui::Rect{256, kFirstRowY + kRowPitch * 3 - 11, 48, 22}, nullptr,
-                                 kCounter);
-    add<ui::Button>("cmdexit", ui::Rect{kCasinoSize.w - 256, 360, 250, 32}, nullptr, "Обменять фишки и уйти")
+    add<ui::Picture>("picprovoda", ui::Rect{kWiresX, kFirstRowY, kWiresW, kRowPitch * 6}, nullptr,
+                     "casino_wires");
+    txtcall = add<ui::TextField>(
+        "txtcall", ui::Rect{kTotalX, kFirstRowY + kRowPitch * 3 - kFieldHeight / 2, kTotalW, kFieldHeight},
+        nullptr, ui::fields::kFigure);
+    add<ui::Button>("cmdexit",
+                    ui::Rect{kCasinoSize.w - kMargin - kExitW, kHintTop - kSpacing - kButtonHeight, kExitW,
+                             kButtonHeight},
+                    nullptr, "Обменять фишки и уйти")
         ->on_click = [this] { cash_out(); };
-    // A line across the bottom edge that the game never fills.
-    add<ui::TextField>("Text1", ui::Rect{0, kCasinoSize.h - 22, kCasinoSize.w, 22}, nullptr, kCounter);
+    // The hint line at the foot, as on the other screens; the game never fills it.
+    add<ui::TextField>("Text1", ui::Rect{kMargin, kHintTop, kCasinoSize.w - 2 * kMargin, kRowHeight}, nullptr,
+                       ui::fields::kHintLine);
 }
 
 void kazino::load() {

@@ -65,7 +65,7 @@ void kazino::build_lohotron() {
     }
     add<ui::Button>("cmdgoloh", ui::Rect{kMachine.x + kMachine.w + 4, kMachine.y + 6, 9, 49}, nullptr, "")
         ->on_click = [this] { play_lohotron(); };
-    add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 199, 16}, nullptr,
+    add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 219, 18}, nullptr,
                    "Лохотрон стоимость - 5 фишек");
     for (std::size_t row = 0; row < kLegend.size(); ++row) {
         const int y = kLegendY + 30 * static_cast<int>(row);
@@ -76,7 +76,7 @@ void kazino::build_lohotron() {
                 nullptr, kFaceDrawings[kLegend[row].faces[k]]);
         }
         add<ui::Label>(ui::array_element("lbllegenda", static_cast<int>(row)),
-                       ui::Rect{kMachine.x + 3 * kLegendSide + 4, y + 4, 123, 18}, nullptr,
+                       ui::Rect{kMachine.x + 3 * kLegendSide + 4, y + 3, 140, 18}, nullptr,
                        kLegend[row].caption);
     }
 }
