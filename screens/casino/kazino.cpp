@@ -71,7 +71,7 @@ void kazino::expose_variables() {
 
 // The chip counter: cash, the six offers, the counters and the lines that lead to their total.
 void kazino::build_chip_counter() {
-    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin + 2, 48, 18}, nullptr, "Денег:  ");
+    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin, 48, kFieldHeight}, nullptr, "Денег:  ");
     txtnal = add<ui::TextField>("txtnal", ui::Rect{kMargin + 50, kMargin, 110, kFieldHeight}, nullptr,
                                 ui::fields::kFigure);
     add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
@@ -82,8 +82,9 @@ void kazino::build_chip_counter() {
         add<ui::Picture>("picfishki" + std::string(offer.key),
                          ui::Rect{kMargin, on_row(y, kChipSide), kChipSide, kChipSide}, nullptr,
                          std::string(offer.drawing));
-        add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{kPriceX, on_row(y, 18), kPriceW, 18},
-                       nullptr, std::string(offer.price_caption));
+        add<ui::Label>("lblcena" + std::string(offer.key),
+                       ui::Rect{kPriceX, on_row(y, kFieldHeight), kPriceW, kFieldHeight}, nullptr,
+                       std::string(offer.price_caption));
         add<ui::Button>(std::string(offer.button),
                         ui::Rect{kBuyX, on_row(y, kButtonHeight), kBuyW, kButtonHeight}, nullptr, "Купить")
             ->on_click = [this, unit] { buy(unit); };
