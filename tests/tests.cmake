@@ -37,5 +37,7 @@ set_tests_properties(layout/larger-font PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=
 # The Qt backend's own manners: the keyboard and what a screen reader hears.
 file(GLOB QT_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit_qt/*.cpp)
 add_executable(deltsar-qt-unit-tests ${QT_UNIT_TEST_SOURCES})
+# The layout check's rules are tested here on small windows of their own.
+target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_check/layout_faults.cpp)
 target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_ui_qt Qt6::Test GTest::gtest)
 gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -4,17 +4,18 @@
 #include "ui/layout_metrics.h"
 
 // Where the about and game-over screens put the makers' lines: the version, the description and the
-// rights notice one under the other, each as tall as its wrapped text in a font one size larger, and the
-// buttons in a row at the bottom right.
+// rights notice one under the other, and the buttons in a row at the bottom right. The screen is wide enough
+// that each line of the description wraps nowhere, in the default font and one size larger, so that the
+// labels can be as short as their text and leave no gap.
 namespace credits_layout {
 
 using namespace ui::metrics;
 
-inline constexpr int kWidth = 440;
+inline constexpr int kWidth = 560;
 inline constexpr int kTextW = kWidth - 2 * kMargin;
 inline constexpr ui::Rect kVersion{kMargin, kMargin, kTextW, 18};
-inline constexpr ui::Rect kDescription{kMargin, kVersion.y + kVersion.h + kSpacing, kTextW, 104};
-inline constexpr ui::Rect kDisclaimer{kMargin, kDescription.y + kDescription.h + kSpacing, kTextW, 52};
+inline constexpr ui::Rect kDescription{kMargin, kVersion.y + kVersion.h + kSpacing, kTextW, 50};
+inline constexpr ui::Rect kDisclaimer{kMargin, kDescription.y + kDescription.h + kSpacing, kTextW, 34};
 inline constexpr int kButtonsTop = kDisclaimer.y + kDisclaimer.h + 2 * kSpacing;
 inline constexpr ui::Size kSize{kWidth, kButtonsTop + kButtonHeight + kMargin};
 
