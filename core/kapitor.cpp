@@ -64,7 +64,8 @@ constexpr int row_y(int row, int top = kFrameTop) {
 
 constexpr int kFileHeight = row_y(3) - kSpacing + kMargin;
 constexpr int kSeasonTop = kMargin + kFileHeight + kSpacing;
-constexpr int kSeasonRows = kFrameTop + kEndTurnHeight + kSpacing;
+// The season's frame has no caption, so its buttons start a margin below its top.
+constexpr int kSeasonRows = kMargin + kEndTurnHeight + kSpacing;
 constexpr int kSeasonHeight = row_y(3, kSeasonRows) - kSpacing + kMargin;
 
 // The hint line runs under both columns, below the chart band and the side buttons.
@@ -106,7 +107,7 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdendturn",
      "Конец сезона",
      "Frame2",
-     {kColumn1, kFrameTop, kRightWidth - 2 * kMargin, kEndTurnHeight},
+     {kColumn1, kMargin, kRightWidth - 2 * kMargin, kEndTurnHeight},
      season_turn},
     {"cmdbuyshell", "Куп./Прод.", "Frame2", season_button(0, kColumn1), open_buyshell},
     {"cmdbizja", "Биржа", "Frame2", season_button(0, kColumn2), open_birja},
@@ -171,7 +172,8 @@ void Kapitor::build_info_panel() {
         const PanelRow& row = kPanelRows[i];
         const int y = kFrameTop + static_cast<int>(i) * kRowHeight;
         const int centred = y + (kRowHeight - kFieldHeight) / 2;
-        add<ui::Label>(row.label, ui::Rect{kMargin, centred + 3, kLabelW - kSpacing, kFieldHeight - 4}, frame,
+        add<ui::Label>(row.label,
+                       ui::Rect{kMargin, centred + kLabelDrop, kLabelW - kSpacing, kFieldHeight - 4}, frame,
                        row.caption);
         this->*row.member = add<ui::TextField>(
             row.field, ui::Rect{kFieldX, centred, kPanelWidth - kFieldX - kMargin, kFieldHeight}, frame,

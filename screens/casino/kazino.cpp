@@ -37,6 +37,8 @@ constexpr int kTotalW = 40;
 constexpr int kHintTop = kCasinoSize.h - kMargin - kRowHeight;
 constexpr int kExitW = 250;
 
+constexpr int kLabelH = 18;
+
 // A control `height` tall standing on a row's middle line, as its chip picture does.
 constexpr int on_row(int row_y, int height) {
     return row_y + (kRowPitch - height) / 2;
@@ -71,7 +73,8 @@ void kazino::expose_variables() {
 
 // The chip counter: cash, the six offers, the counters and the lines that lead to their total.
 void kazino::build_chip_counter() {
-    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin, 48, kFieldHeight}, nullptr, "Денег:  ");
+    lbldeneg =
+        add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin + kLabelDrop, 48, kLabelH}, nullptr, "Денег:  ");
     txtnal = add<ui::TextField>("txtnal", ui::Rect{kMargin + 50, kMargin, 110, kFieldHeight}, nullptr,
                                 ui::fields::kFigure);
     add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
@@ -83,7 +86,7 @@ void kazino::build_chip_counter() {
                          ui::Rect{kMargin, on_row(y, kChipSide), kChipSide, kChipSide}, nullptr,
                          std::string(offer.drawing));
         add<ui::Label>("lblcena" + std::string(offer.key),
-                       ui::Rect{kPriceX, on_row(y, kFieldHeight), kPriceW, kFieldHeight}, nullptr,
+                       ui::Rect{kPriceX, on_row(y, kFieldHeight) + kLabelDrop, kPriceW, kLabelH}, nullptr,
                        std::string(offer.price_caption));
         add<ui::Button>(std::string(offer.button),
                         ui::Rect{kBuyX, on_row(y, kButtonHeight), kBuyW, kButtonHeight}, nullptr, "Купить")

@@ -76,7 +76,7 @@ void kazino::build_lohotron() {
                 nullptr, kFaceDrawings[kLegend[row].faces[k]]);
         }
         add<ui::Label>(ui::array_element("lbllegenda", static_cast<int>(row)),
-                       ui::Rect{kMachine.x + 3 * kLegendSide + 4, y + 3, 140, 18}, nullptr,
+                       ui::Rect{kMachine.x + 3 * kLegendSide + 4, y + 4, 140, 18}, nullptr,
                        kLegend[row].caption);
     }
 }
