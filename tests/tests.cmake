@@ -23,15 +23,18 @@ add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
   $<TARGET_FILE:deltsar-soak> $<TARGET_FILE:deltsar-scenario>)
 
-# The tour of every screen, checked for texts that are cut, controls over each other or at the window's edge
-# and figures not right-aligned: at 100%, 150% and 200%, and in a font one point larger than the desktop's.
+# The tour of every screen and the info panel at its widest, checked for texts that are cut, controls over each
+# other or at the window's edge and figures not right-aligned: at 100%, 150% and 200%, and in a font one point
+# larger than the desktop's.
+set(LAYOUT_SCRIPTS ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn
+  ${CMAKE_SOURCE_DIR}/tests/scenarios/core/widest_panel.scn)
 foreach(scale 1 1.5 2)
   add_test(NAME layout/scale-${scale} COMMAND deltsar-layout-check ${CMAKE_BINARY_DIR}/layout-shots/${scale}
-    ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn)
+    ${LAYOUT_SCRIPTS})
   set_tests_properties(layout/scale-${scale} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
 endforeach()
 add_test(NAME layout/larger-font COMMAND deltsar-layout-check --larger-font
-  ${CMAKE_BINARY_DIR}/layout-shots/larger-font ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn)
+  ${CMAKE_BINARY_DIR}/layout-shots/larger-font ${LAYOUT_SCRIPTS})
 set_tests_properties(layout/larger-font PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The Qt backend's own manners: the keyboard and what a screen reader hears.

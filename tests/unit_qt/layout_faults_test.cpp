@@ -102,6 +102,16 @@ const FaultCase kCases[] = {
          field->setText(kLong);
      },
      ""},
+    {"a figure too wide for an eliding field",
+     [](QWidget& w) {
+         auto* field = ui::qt::make_line_field(&w);
+         field->setObjectName("c");
+         field->setGeometry(20, 20, 40, 22);
+         field->setReadOnly(true);
+         field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         field->setText("-2147483648");
+     },
+     "its text needs"},
 };
 
 TEST(LayoutFaults, FindsWhatAPlayerSeesAtAGlance) {

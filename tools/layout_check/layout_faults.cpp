@@ -43,6 +43,13 @@ int needed_width(QWidget* w) {
     return 0;
 }
 
+// A read-only field showing a number shows a figure.
+bool shows_figure(const QWidget* w) {
+    static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+\\s*$"));
+    auto* line = qobject_cast<const QLineEdit*>(w);
+    return line && line->isReadOnly() && number.match(line->text()).hasMatch();
+}
+
 void check_text(QWidget* w, std::vector<std::string>& faults) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty() || !label->pixmap().isNull()) return;
@@ -56,7 +63,8 @@ void check_text(QWidget* w, std::vector<std::string>& faults) {
         }
         return;
     }
-    if (w->property(ui::qt::kElidesProperty).toBool()) return;  // it ends in "…" and tells the rest
+    // A text that ends in "…" tells the rest in its tooltip; a figure cut short tells a wrong number.
+    if (w->property(ui::qt::kElidesProperty).toBool() && !shows_figure(w)) return;
     const int needed = needed_width(w);
     if (needed > w->width()) {
         faults.push_back(name_of(w) + ": its text needs " + std::to_string(needed) + " px, it has " +
@@ -64,11 +72,10 @@ void check_text(QWidget* w, std::vector<std::string>& faults) {
     }
 }
 
-// A read-only field showing a number is a figure, and figures line up on the right.
+// Figures line up on the right.
 void check_figure(QWidget* w, std::vector<std::string>& faults) {
-    static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+\\s*$"));
-    auto* line = qobject_cast<QLineEdit*>(w);
-    if (!line || !line->isReadOnly() || !number.match(line->text()).hasMatch()) return;
+    if (!shows_figure(w)) return;
+    auto* line = static_cast<QLineEdit*>(w);
     if (!(line->alignment() & Qt::AlignRight))
         faults.push_back(name_of(w) + ": shows the figure " + line->text().toStdString() +
                          " not right-aligned");

@@ -33,8 +33,7 @@ class ElidingLine final : public QLineEdit {
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
         const QRect room = text_room();
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+        painter.drawText(room, alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 
     void resizeEvent(QResizeEvent* event) override {
