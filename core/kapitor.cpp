@@ -43,7 +43,7 @@ const std::array<PanelRow, 13> kPanelRows{{
     {"lblvremia", "Сезон", "txtvremia", &Kapitor::txtvremia, false},
 }};
 
-// The left column: the info panel, and below it the side buttons stacked in the order of kSideButtons.
+// The left column: the info panel, and below it the side buttons that are shown, one under the other.
 constexpr int kFrameTop = 22;  // room for a frame's caption
 constexpr int kPanelWidth = 270;
 constexpr int kPanelHeight = kFrameTop + static_cast<int>(kPanelRows.size()) * kRowHeight + kSpacing;
