@@ -21,10 +21,16 @@ constexpr std::array<std::string_view, 5> kColumns{"dahod", "stoimost", "stoimos
 // What a screen reader says of each column, as the header names it.
 constexpr std::array<std::string_view, 5> kColumnNames{"доход в сезон", "состояние компании", "купля",
                                                        "продажа", "%акций"};
-// Each column runs from just right of its bar in the header to the end of its header word, where its
-// right-aligned figures end, as the game's font sets the header at the desktop's default size.
-constexpr std::array<int, 5> kColumnLeft{121, 225, 383, 481, 580};
+// Each column's right-aligned figures end where its header word ends, as the game's font sets the header at
+// the desktop's default size; a column reaches left to just after the column before it, so that the
+// game's widest figures fit.
 constexpr std::array<int, 5> kColumnRight{212, 366, 449, 563, 636};
+constexpr int kColumnGap = 4;
+constexpr int kFirstColumnLeft = 121;  // right of the company's buttons
+
+constexpr int column_left(std::size_t col) {
+    return col == 0 ? kFirstColumnLeft : kColumnRight[col - 1] + kColumnGap;
+}
 // The header needs this much in a font one size larger than the default.
 constexpr int kHeaderW = 700;
 constexpr int kHeaderH = 18;
@@ -57,8 +63,8 @@ birja::birja() : Form(kName, "Биржа", kSize, {.close_box = true, .task_bar_
         hint_on(sell, "Продать 1 процент акций компании ", c);
         hint_on(buy, "Купить 1 процент акций компании ", c);
         for (std::size_t col = 0; col < kColumns.size(); ++col) {
-            const ui::Rect place{kMargin + kColumnLeft[col], y + (kButtonHeight - kFieldHeight) / 2,
-                                 kColumnRight[col] - kColumnLeft[col], kFieldHeight};
+            const ui::Rect place{kMargin + column_left(col), y + (kButtonHeight - kFieldHeight) / 2,
+                                 kColumnRight[col] - column_left(col), kFieldHeight};
             auto* field = add<ui::TextField>("txt" + std::string(kColumns[col]) + std::string(info(c).key),
                                              place, frame, ui::fields::kFigure);
             field->set_accessible_name(std::string(info(c).shown) + ": " + std::string(kColumnNames[col]));
