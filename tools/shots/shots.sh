@@ -38,11 +38,13 @@ keep_first_shown() {
   done
 }
 
+# A layout fault fails the run, after the pictures are written: they show it.
+status=0
 looks=("1:" "2:" "dark/1:--dark" "dark/2:--dark")
 for look in "${looks[@]}"; do
   dir=${look%%:*} flag=${look#*:} scale=${dir##*/}
   rm -rf "${out:?}/$dir" "$raw/$dir"
-  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$check" $flag "$raw/$dir" "$tour"
+  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$check" $flag "$raw/$dir" "$tour" || status=1
   keep_first_shown "$raw/$dir" "$out/$dir"
 done
 
@@ -50,8 +52,8 @@ done
   echo '<!DOCTYPE html><html lang="ru"><head><meta charset="utf-8"><title>Дельцарь: экраны</title>'
   echo '<style>body{font-family:sans-serif}td{vertical-align:top;padding:6px}img{display:block}</style></head><body>'
   echo '<table><tr><th></th><th>100%</th><th>200%</th><th>100%, тёмная</th><th>200%, тёмная</th></tr>'
-  for shot in "$out"/1/*.png; do
-    name=$(basename "$shot" .png)
+  for name in "${snaps[@]}"; do
+    [[ -e $out/1/$name.png ]] || continue
     echo "<tr><th>$name</th>"
     for look in "${looks[@]}"; do
       dir=${look%%:*}
@@ -62,3 +64,4 @@ done
   echo '</table></body></html>'
 } >"$out/index.html"
 echo "$(ls "$out"/1 | wc -l) screens in $out, contact sheet $out/index.html"
+exit $status
