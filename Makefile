@@ -16,12 +16,10 @@ test: deps
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# A picture of every screen of the tour at 100% and 200%, in build/shots/1 and build/shots/2.
+# One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
+# dark one (build/shots/dark/1, 2), and a contact sheet of them all: build/shots/index.html.
 shots: deps all
-	for scale in 1 2; do \
-	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale ./build/deltsar-scenario --gui \
-	    --shots build/shots/$$scale tests/scenarios/tour/tour.scn || exit 1; \
-	done
+	bash tools/shots/shots.sh ./build/deltsar-layout-check tests/scenarios/tour/tour.scn build/shots
 
 # The benchmarks' table and their three ratios, from an optimised build.
 bench: deps all

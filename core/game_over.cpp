@@ -4,14 +4,18 @@
 #include "core/module1.h"
 #include "core/startup.h"
 #include "screens/info/credits.h"
+#include "screens/info/credits_layout.h"
 #include "ui/program.h"
 
-gameover::gameover() : Form(kName, "О программе", {440, 290}, {.close_box = false}) {
-    add<ui::Label>("lblVersion", ui::Rect{8, 8, 260, 16}, nullptr, credits::kVersionLine);
-    add<ui::Label>("lblDescription", ui::Rect{8, 30, 424, 150}, nullptr, credits::kDescription);
-    add<ui::Label>("lblDisclaimer", ui::Rect{8, 186, 424, 48}, nullptr, credits::kDisclaimer);
-    auto* cmdnew = add<ui::Button>("cmdnew", ui::Rect{8, 240, 208, 36}, nullptr, "Начать сначала");
-    auto* cmdexit = add<ui::Button>("cmdexit", ui::Rect{224, 240, 208, 36}, nullptr, "Выход из игры");
+gameover::gameover() : Form(kName, "О программе", credits_layout::kSize, {.close_box = false}) {
+    add<ui::Label>("lblVersion", credits_layout::kVersion, nullptr, credits::kVersionLine);
+    add<ui::Label>("lblDescription", credits_layout::kDescription, nullptr, credits::kDescription);
+    add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr, credits::kDisclaimer);
+    constexpr int kButtonW = 150;
+    auto* cmdnew =
+        add<ui::Button>("cmdnew", credits_layout::button(0, 2, kButtonW), nullptr, "Начать сначала");
+    auto* cmdexit =
+        add<ui::Button>("cmdexit", credits_layout::button(1, 2, kButtonW), nullptr, "Выход из игры");
     cmdnew->on_click = [this] {
         game().run.zanovo = -1;
         discard();

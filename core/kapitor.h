@@ -8,9 +8,11 @@ class Kapitor final : public ui::Form {
     static constexpr const char* kName = "Kapitor";
     // The bottom right below the season's buttons, kept clear of every other control for the fortune chart
     // and the button that opens the charts.
-    static constexpr ui::Rect kChartBand{284, 312, 365, 110};
+    static constexpr ui::Rect kChartBand{285, 304, 365, 147};
     Kapitor();
     void load() override;
+    // The side buttons that are shown stand one under the other below the info panel, without gaps.
+    void stack_side_buttons();
 
     ui::TextField* txtname;
     ui::TextField* txtbirzday;

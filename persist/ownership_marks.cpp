@@ -45,4 +45,5 @@ void rebuild_ownership_marks() {
             if (button) (main_screen.*button)->set_visible(s.staff[k].est == 1);
         }
     }
+    main_screen.stack_side_buttons();
 }

@@ -4,6 +4,7 @@
 #include "persist/save_game.h"
 #include "ui/file_errors.h"
 #include "ui/file_names.h"
+#include "ui/layout_metrics.h"
 #include "ui/program.h"
 
 namespace {
@@ -25,21 +26,40 @@ void tell_unreadable(const std::string& what, const ui::DirRefusal& refusal) {
     ui::message_box("Не удалось прочитать " + what + " " + ui::shown_name(refusal.path) + " (" + why + ")",
                     "Ошибка чтения", ui::Icon::error);
 }
+using namespace ui::metrics;
+
+constexpr ui::Size kSize{472, 280};
+constexpr int kColumnW = (kSize.w - 2 * kMargin - kSpacing) / 2;
+constexpr int kRightX = kMargin + kColumnW + kSpacing;
+constexpr int kListsTop = kMargin + kFieldHeight + kSpacing;
+constexpr int kDriveH = 24;
+constexpr int kDriveTop = kSize.h - kMargin - kDriveH;
+constexpr int kButtonsTop = kSize.h - kMargin - kButtonHeight;
+constexpr int kActionW = 120;
 
 }  // namespace
 
-// The dialog's own layout, a little wider than its twips so that both labels fit on one line.
-savegame::savegame() : Form(kName, "Соранить игру", {432, 280}) {
-    txtsavegame = add<ui::TextField>("txtsavegame", ui::Rect{220, 2, 208, 22}, nullptr,
-                                     ui::TextFieldStyle{.read_only = false});
-    Label1 = add<ui::Label>("Label1", ui::Rect{4, 5, 212, 18}, nullptr, "Введите имя файла:");
-    Label2 = add<ui::Label>("Label2", ui::Rect{4, 5, 212, 18}, nullptr, "Выбирете файл игры из списка:");
-    filesave = add<ui::FileList>("filesave", ui::Rect{0, 28, 212, 214}, nullptr, "*.dlr");
-    Dirsave = add<ui::DirList>("Dirsave", ui::Rect{220, 28, 208, 190}, nullptr);
-    disksave = add<ui::DriveList>("disksave", ui::Rect{0, 250, 212, 24}, nullptr);
-    cmdsave = add<ui::Button>("cmdsave", ui::Rect{220, 226, 120, 48}, nullptr, "Сохранить");
-    cmdload = add<ui::Button>("cmdload", ui::Rect{220, 226, 120, 48}, nullptr, "Загрузить");
-    auto* cmdexit = add<ui::Button>("cmdexit", ui::Rect{346, 226, 82, 48}, nullptr, "Выйти");
+// Two columns: the name and the files at the left, the folders and the buttons at the right; each list
+// reaches down to the control at its column's foot.
+savegame::savegame() : Form(kName, "Соранить игру", kSize) {
+    txtsavegame = add<ui::TextField>("txtsavegame", ui::Rect{kRightX, kMargin, kColumnW, kFieldHeight},
+                                     nullptr, ui::TextFieldStyle{.read_only = false});
+    const ui::Rect label{kMargin, kMargin + 2, kColumnW, kFieldHeight - 4};
+    Label1 = add<ui::Label>("Label1", label, nullptr, "Введите имя файла:");
+    Label2 = add<ui::Label>("Label2", label, nullptr, "Выбирете файл игры из списка:");
+    filesave = add<ui::FileList>("filesave",
+                                 ui::Rect{kMargin, kListsTop, kColumnW, kDriveTop - kSpacing - kListsTop},
+                                 nullptr, "*.dlr");
+    Dirsave = add<ui::DirList>(
+        "Dirsave", ui::Rect{kRightX, kListsTop, kColumnW, kButtonsTop - kSpacing - kListsTop}, nullptr);
+    disksave = add<ui::DriveList>("disksave", ui::Rect{kMargin, kDriveTop, kColumnW, kDriveH}, nullptr);
+    const ui::Rect action{kRightX, kButtonsTop, kActionW, kButtonHeight};
+    cmdsave = add<ui::Button>("cmdsave", action, nullptr, "Сохранить");
+    cmdload = add<ui::Button>("cmdload", action, nullptr, "Загрузить");
+    auto* cmdexit = add<ui::Button>(
+        "cmdexit",
+        ui::Rect{kRightX + kActionW + kSpacing, kButtonsTop, kColumnW - kActionW - kSpacing, kButtonHeight},
+        nullptr, "Выйти");
     for (ui::Control* hidden : {static_cast<ui::Control*>(Label1), static_cast<ui::Control*>(Label2),
                                 static_cast<ui::Control*>(cmdsave), static_cast<ui::Control*>(cmdload)}) {
         hidden->set_visible(false);

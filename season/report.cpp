@@ -1,30 +1,41 @@
 #include "season/report.h"
 
 #include "core/module1.h"
+#include "ui/layout_metrics.h"
+#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace {
 
+using namespace ui::metrics;
+
 // Wide enough for the longest line a season can bring, the airport's accident news.
 constexpr int kWidth = 760;
 constexpr int kLineHeight = 20;
-constexpr int kButtonHeight = 30;
+constexpr int kOkWidth = 100;
+constexpr int kLinesTop = kMargin + kRowHeight + kSpacing;
 
-constexpr ui::TextFieldStyle kLineStyle{.read_only = true, .border = false};
+constexpr ui::TextFieldStyle kLineStyle{.read_only = true, .border = false, .window_background = true};
+
+int lines_bottom(int lines) {
+    return kLinesTop + lines * kLineHeight;
+}
 
 ui::Rect button_place(int lines) {
-    return {0, lines * kLineHeight, kWidth, kButtonHeight};
+    return {kWidth - kMargin - kOkWidth, lines_bottom(lines) + kSpacing, kOkWidth, kButtonHeight};
 }
 
 ui::Size report_size(int lines) {
-    return {kWidth, lines * kLineHeight + kButtonHeight};
+    return {kWidth, lines_bottom(lines) + kSpacing + kButtonHeight + kMargin};
 }
 
 }  // namespace
 
 et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {.task_bar_entry = false}) {
+    heading_ = add<ui::Label>("lblitogi", ui::Rect{kMargin, kMargin, kWidth - 2 * kMargin, kRowHeight},
+                              nullptr, "Итоги сезона:");
     for (int i = 0; i < kMostLines; ++i) {
-        const ui::Rect place{0, i * kLineHeight, kWidth, kLineHeight};
+        const ui::Rect place{kMargin, lines_bottom(i), kWidth - 2 * kMargin, kLineHeight};
         lines_[static_cast<std::size_t>(i)] =
             add<ui::TextField>(ui::array_element("t", i), place, nullptr, kLineStyle);
         if (i >= kLaidOutLines) lines_[static_cast<std::size_t>(i)]->set_visible(false);
@@ -32,6 +43,10 @@ et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {
     cmdok_ = add<ui::Button>("cmdok", button_place(kLaidOutLines), nullptr, "OK");
     cmdok_->on_click = [this] { hide(); };
     set_default_button(cmdok_);
+}
+
+void et::set_season(const std::string& season, i16 year) {
+    heading_->set_caption("Итоги сезона: " + season + " " + ui::number_text(year));
 }
 
 void et::write_line(int index, const std::string& text) {

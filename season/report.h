@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "core/numeric.h"
 #include "ui/form.h"
 
-// The season report "Итоги сезона:": its lines one under the other, and "OK" below them. Seven lines
+// The season report "Итоги сезона:": a heading that names the season, its lines one under the other, and
+// "OK" below them at the right. Seven lines
 // are laid out; a season that brings more grows the report to hold them, up to the nine a season can
 // bring (three pending news and three news draws of two lines each).
 class et final : public ui::Form {
@@ -16,6 +18,9 @@ class et final : public ui::Form {
 
     et();
 
+    // The heading names the season the report sums up.
+    void set_season(const std::string& season, i16 year);
+
     // Writes line `index` of the report; a line beyond those a season can bring has no place.
     void write_line(int index, const std::string& text);
 
@@ -23,6 +28,7 @@ class et final : public ui::Form {
     void hold_lines(int count);
 
     std::array<ui::TextField*, kMostLines> lines_{};
+    ui::Label* heading_ = nullptr;
     ui::Button* cmdok_ = nullptr;
     int held_ = kLaidOutLines;
 };

@@ -32,9 +32,10 @@ Outcome street() {
 }
 
 // The report is filled by the news draws and waits for "OK"; the next season starts with an empty one.
-Outcome season_report() {
+Outcome season_report(const std::string& season, i16 year) {
     et& report = ui::screen<et>();
     const auto keep = report.shared_from_this();
+    report.set_season(season, year);
     game().strokaitogov = 0;
     for (int i = 0; i < kNewsDraws; ++i) proverkapogoda();
     report.show_modal();
@@ -44,6 +45,8 @@ Outcome season_report() {
 
 // The season's end up to the report: every step may end the game, and then nothing after it runs.
 Outcome season_end() {
+    const std::string season = game().vremia;
+    const i16 year = game().god;
     if (advance_calendar() == Outcome::game_over) return Outcome::game_over;
     clear_bad_news();
     social_position_check();
@@ -56,7 +59,7 @@ Outcome season_end() {
     if (death_of_old_age() == Outcome::game_over) return Outcome::game_over;
     if (road_accident() == Outcome::game_over) return Outcome::game_over;
     if (endgame() == Outcome::game_over) return Outcome::game_over;
-    return season_report();
+    return season_report(season, year);
 }
 
 }  // namespace

@@ -23,17 +23,26 @@ add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
   $<TARGET_FILE:deltsar-soak> $<TARGET_FILE:deltsar-scenario>)
 
-# The tour of every screen, checked for texts that do not fit and controls over each other, at 100% and 200%.
-foreach(scale 1 2)
+# The tour of every screen and the info panel at its widest, checked for texts that are cut, controls over each
+# other or at the window's edge and figures not right-aligned: at 100%, 150% and 200%, and in a font one point
+# larger than the desktop's.
+set(LAYOUT_SCRIPTS ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn
+  ${CMAKE_SOURCE_DIR}/tests/scenarios/core/widest_panel.scn)
+foreach(scale 1 1.5 2)
   add_test(NAME layout/scale-${scale} COMMAND deltsar-layout-check ${CMAKE_BINARY_DIR}/layout-shots/${scale}
-    ${CMAKE_SOURCE_DIR}/tests/scenarios/tour/tour.scn)
+    ${LAYOUT_SCRIPTS})
   set_tests_properties(layout/scale-${scale} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
 endforeach()
+add_test(NAME layout/larger-font COMMAND deltsar-layout-check --larger-font
+  ${CMAKE_BINARY_DIR}/layout-shots/larger-font ${LAYOUT_SCRIPTS})
+set_tests_properties(layout/larger-font PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The Qt backend's own manners (the keyboard, the windows' places, what a screen reader hears) on two
 # desktop sizes, and how the drawings meet its palette.
 file(GLOB QT_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit_qt/*.cpp)
 add_executable(deltsar-qt-unit-tests ${QT_UNIT_TEST_SOURCES})
+# The layout check's rules are tested here on small windows of their own.
+target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_check/layout_faults.cpp)
 target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_game deltsar_ui_qt deltsar_art Qt6::Test GTest::gtest)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 foreach(desktop 1600x1000 1920x1080)

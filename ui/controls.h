@@ -121,6 +121,7 @@ struct TextFieldStyle {
     bool multi_line = false;
     bool border = true;
     bool window_background = false;  // drawn on the window's colour instead of a field's
+    bool figure = false;             // shows a number: right-aligned, so that a column's digits line up
 };
 
 class TextField : public Control {

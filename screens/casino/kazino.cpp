@@ -4,20 +4,47 @@
 
 #include "core/module1.h"
 #include "screens/casino/cash_field.h"
+#include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/number_text.h"
 
 namespace {
 
-// 10365 × 6360 twips at 15 twips a pixel.
-constexpr ui::Size kCasinoSize{691, 424};
+using namespace ui::metrics;
+
+// Wide enough that the lohotron's caption keeps the margin in a font one size larger.
+constexpr ui::Size kCasinoSize{720, 424};
 
 using ui::metrics::kMargin;
 
 constexpr int kFirstRowY = 76;
 constexpr int kRowPitch = 44;
+constexpr int kChipSide = 34;
 
-constexpr ui::TextFieldStyle kCounter{.read_only = true};
+// The chip rows' columns, left to right: picture, price, "Купить", units, chips; then the lines and the
+// total.
+constexpr int kPriceX = kMargin + kChipSide + 3;
+constexpr int kPriceW = 60;
+constexpr int kBuyX = kPriceX + kPriceW + 2;
+constexpr int kBuyW = 60;
+constexpr int kUnitsX = kBuyX + kBuyW + 4;
+constexpr int kUnitsW = 36;
+constexpr int kChipsX = kUnitsX + kUnitsW + 4;
+constexpr int kChipsW = 44;
+constexpr int kWiresX = kChipsX + kChipsW;
+constexpr int kWiresW = 12;
+constexpr int kTotalX = kWiresX + kWiresW;
+constexpr int kTotalW = 40;
+
+constexpr int kHintTop = kCasinoSize.h - kMargin - kRowHeight;
+constexpr int kExitW = 250;
+
+constexpr int kLabelH = 18;
+
+// A control `height` tall standing on a row's middle line, as its chip picture does.
+constexpr int on_row(int row_y, int height) {
+    return row_y + (kRowPitch - height) / 2;
+}
 
 std::string field_name(const ChipOffer& offer, const char* suffix) {
     return "txt" + std::string(offer.key) + suffix;
@@ -48,41 +75,52 @@ void kazino::expose_variables() {
 
 // The chip counter: cash, the six offers, the counters and the lines that lead to their total.
 void kazino::build_chip_counter() {
-    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, 11, 48, 18}, nullptr, "Денег:  ");
-    txtnal = add<ui::TextField>("txtnal", ui::Rect{58, 8, 110, 22}, nullptr, kCounter);
+    lbldeneg =
+        add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin + kLabelDrop, 48, kLabelH}, nullptr, "Денег:  ");
+    txtnal = add<ui::TextField>("txtnal", ui::Rect{kMargin + 50, kMargin, 110, kFieldHeight}, nullptr,
+                                ui::fields::kFigure);
     txtnal->set_accessible_name("Денег");
     add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
-    add<ui::Label>("lblvsego", ui::Rect{174, 58, 110, 16}, nullptr, "Всего:      Сумма:");
+    add<ui::Label>("lblvsego", ui::Rect{kUnitsX, 58, 130, 18}, nullptr, "Всего:      Сумма:");
     for (ChipUnit unit : kAllChipUnits) {
         const ChipOffer& offer = info(unit);
-        // Chips, price, button and fields share the row's middle line.
-        const int middle = kFirstRowY + kRowPitch * static_cast<int>(unit) + 22;
-        add<ui::Picture>("picfishki" + std::string(offer.key), ui::Rect{kMargin, middle - 17, 34, 34},
-                         nullptr, std::string(offer.drawing));
-        add<ui::Label>("lblcena" + std::string(offer.key), ui::Rect{46, middle - 8, 58, 18}, nullptr,
+        const int y = kFirstRowY + kRowPitch * static_cast<int>(unit);
+        add<ui::Picture>("picfishki" + std::string(offer.key),
+                         ui::Rect{kMargin, on_row(y, kChipSide), kChipSide, kChipSide}, nullptr,
+                         std::string(offer.drawing));
+        add<ui::Label>("lblcena" + std::string(offer.key),
+                       ui::Rect{kPriceX, on_row(y, kFieldHeight) + kLabelDrop, kPriceW, kLabelH}, nullptr,
                        std::string(offer.price_caption));
-        auto* buy_button =
-            add<ui::Button>(std::string(offer.button), ui::Rect{106, middle - 12, 64, 24}, nullptr, "Купить");
+        auto* buy_button = add<ui::Button>(std::string(offer.button),
+                                           ui::Rect{kBuyX, on_row(y, kButtonHeight), kBuyW, kButtonHeight},
+                                           nullptr, "Купить");
         buy_button->on_click = [this, unit] { buy(unit); };
         const std::string chips_of = std::to_string(offer.size) + " фишек";
         buy_button->set_accessible_name("Купить " + chips_of + " за " + std::string(offer.price_caption));
-        unit_fields[unit] = add<ui::TextField>(field_name(offer, "call"), ui::Rect{174, middle - 11, 38, 22},
-                                               nullptr, kCounter);
+        unit_fields[unit] = add<ui::TextField>(
+            field_name(offer, "call"), ui::Rect{kUnitsX, on_row(y, kFieldHeight), kUnitsW, kFieldHeight},
+            nullptr, ui::fields::kFigure);
         unit_fields[unit]->set_accessible_name("Куплено наборов по " + chips_of);
-        chip_fields[unit] = add<ui::TextField>(field_name(offer, "cs"), ui::Rect{216, middle - 11, 44, 22},
-                                               nullptr, kCounter);
+        chip_fields[unit] = add<ui::TextField>(
+            field_name(offer, "cs"), ui::Rect{kChipsX, on_row(y, kFieldHeight), kChipsW, kFieldHeight},
+            nullptr, ui::fields::kFigure);
         chip_fields[unit]->set_accessible_name("Фишек в наборах по " + chips_of);
     }
     // The lines meet halfway down the six rows, where the total stands.
-    add<ui::Picture>("picprovoda", ui::Rect{260, kFirstRowY, 10, kRowPitch * 6}, nullptr, "casino_wires");
-    txtcall = add<ui::TextField>("txtcall", ui::Rect{270, kFirstRowY + kRowPitch * 3 - 11, 48, 22}, nullptr,
-                                 kCounter);
+    add<ui::Picture>("picprovoda", ui::Rect{kWiresX, kFirstRowY, kWiresW, kRowPitch * 6}, nullptr,
+                     "casino_wires");
+    txtcall = add<ui::TextField>(
+        "txtcall", ui::Rect{kTotalX, kFirstRowY + kRowPitch * 3 - kFieldHeight / 2, kTotalW, kFieldHeight},
+        nullptr, ui::fields::kFigure);
     txtcall->set_accessible_name("Всего фишек");
-    add<ui::Button>("cmdexit", ui::Rect{kCasinoSize.w - kMargin - 250, 360, 250, 32}, nullptr,
-                    "Обменять фишки и уйти")
+    add<ui::Button>("cmdexit",
+                    ui::Rect{kCasinoSize.w - kMargin - kExitW, kHintTop - kSpacing - kButtonHeight, kExitW,
+                             kButtonHeight},
+                    nullptr, "Обменять фишки и уйти")
         ->on_click = [this] { cash_out(); };
-    // A line across the bottom edge that the game never fills.
-    add<ui::TextField>("Text1", ui::Rect{0, kCasinoSize.h - 22, kCasinoSize.w, 22}, nullptr, kCounter)
+    // The hint line at the foot, as on the other screens; the game never fills it.
+    add<ui::TextField>("Text1", ui::Rect{kMargin, kHintTop, kCasinoSize.w - 2 * kMargin, kRowHeight}, nullptr,
+                       ui::fields::kHintLine)
         ->set_accessible_name("Строка внизу");
 }
 

@@ -69,7 +69,7 @@ void kazino::build_lohotron() {
     lever->set_drawing("casino_lever");
     lever->on_click = [this] { play_lohotron(); };
     lever->set_accessible_name("Дёрнуть рычаг лохотрона");
-    add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 200, 16}, nullptr,
+    add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 219, 18}, nullptr,
                    "Лохотрон стоимость - 5 фишек");
     for (std::size_t row = 0; row < kLegend.size(); ++row) {
         const int y = kLegendY + 30 * static_cast<int>(row);
@@ -80,7 +80,7 @@ void kazino::build_lohotron() {
                 nullptr, kFaceDrawings[kLegend[row].faces[k]]);
         }
         add<ui::Label>(ui::array_element("lbllegenda", static_cast<int>(row)),
-                       ui::Rect{kMachine.x + 3 * kLegendSide + 4, y + 4, 123, 18}, nullptr,
+                       ui::Rect{kMachine.x + 3 * kLegendSide + 4, y + 4, 140, 18}, nullptr,
                        kLegend[row].caption);
     }
 }

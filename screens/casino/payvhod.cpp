@@ -3,11 +3,26 @@
 #include "core/module1.h"
 #include "screens/casino/cash_field.h"
 #include "screens/casino/kazino.h"
+#include "ui/layout_metrics.h"
 #include "ui/program.h"
 
 namespace {
 
 constexpr i32 kEntranceFee = 500;
+
+using namespace ui::metrics;
+
+// The entrance picture is a banner across the top; the fee and the three choices stand below it.
+constexpr int kWidth = 424;
+constexpr int kPictureH = 110;
+constexpr int kLabelTop = kPictureH + kMargin;
+constexpr int kLabelH = 20;
+constexpr int kButtonsTop = kLabelTop + kLabelH + kSpacing;
+constexpr int kButtonW = (kWidth - 2 * kMargin - 2 * kSpacing) / 3;
+
+constexpr ui::Rect button(int index) {
+    return {kMargin + index * (kButtonW + kSpacing), kButtonsTop, kButtonW, kButtonHeight};
+}
 
 // The entrance closes before the casino opens; the casino's load reads the cash field as left here.
 void enter_casino(payvhod& entrance) {
@@ -17,17 +32,19 @@ void enter_casino(payvhod& entrance) {
 
 }  // namespace
 
-payvhod::payvhod() : Form(kName, "Вход в казино", {424, 200}, {.close_box = true, .task_bar_entry = false}) {
-    add<ui::Picture>("picvhod", ui::Rect{0, 0, 424, 110}, nullptr, "casino_entrance");
-    add<ui::Label>("lblvhod", ui::Rect{10, 120, 404, 20}, nullptr, "Заплатите за вход 500$");
-    auto* cmdpay = add<ui::Button>("cmdpay", ui::Rect{10, 152, 128, 32}, nullptr, "Заплатить");
+payvhod::payvhod()
+    : Form(kName, "Вход в казино", {kWidth, kButtonsTop + kButtonHeight + kMargin},
+           {.close_box = true, .task_bar_entry = false}) {
+    add<ui::Picture>("picvhod", ui::Rect{0, 0, kWidth, kPictureH}, nullptr, "casino_entrance");
+    add<ui::Label>("lblvhod", ui::Rect{kMargin, kLabelTop, kWidth - 2 * kMargin, kLabelH}, nullptr,
+                   "Заплатите за вход 500$");
+    auto* cmdpay = add<ui::Button>("cmdpay", button(0), nullptr, "Заплатить");
     cmdpay->on_click = [this] { pay(); };
     set_default_button(cmdpay);
-    add<ui::Button>("cmdohrana", ui::Rect{146, 152, 132, 32}, nullptr, "Натравить охрану")->on_click =
-        [this] { set_guards_on(); };
-    add<ui::Button>("cmdexit", ui::Rect{286, 152, 128, 32}, nullptr, "Уйти")->on_click = [this] {
-        discard();
+    add<ui::Button>("cmdohrana", button(1), nullptr, "Натравить охрану")->on_click = [this] {
+        set_guards_on();
     };
+    add<ui::Button>("cmdexit", button(2), nullptr, "Уйти")->on_click = [this] { discard(); };
 }
 
 void payvhod::pay() {

@@ -2,18 +2,31 @@
 
 #include "core/module1.h"
 #include "screens/health/verdict.h"
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
 
 namespace {
 
-constexpr ui::TextFieldStyle kVerdictLine{.read_only = true, .border = false, .window_background = true};
+using namespace ui::metrics;
+
+constexpr int kWidth = 640;
+constexpr int kPictureSide = 48;
+constexpr int kTextX = kMargin + kPictureSide + kSpacing;
+constexpr int kOkTop = kMargin + kPictureSide + kSpacing;
+constexpr int kOkW = 100;
 
 }  // namespace
 
-zdorov::zdorov() : Form(kName, "Здоровье", {640, 104}, {.task_bar_entry = false}) {
-    add<ui::Picture>("Picture1", ui::Rect{8, 8, 48, 48}, nullptr, "doctor");
-    txt1 = add<ui::TextField>("txt1", ui::Rect{64, 12, 568, 20}, nullptr, kVerdictLine);
-    txt2 = add<ui::TextField>("txt2", ui::Rect{64, 34, 568, 20}, nullptr, kVerdictLine);
-    auto* cmdok = add<ui::Button>("cmdok", ui::Rect{8, 66, 624, 30}, nullptr, "OK");
+zdorov::zdorov()
+    : Form(kName, "Здоровье", {kWidth, kOkTop + kButtonHeight + kMargin}, {.task_bar_entry = false}) {
+    add<ui::Picture>("Picture1", ui::Rect{kMargin, kMargin, kPictureSide, kPictureSide}, nullptr, "doctor");
+    const int text_w = kWidth - kTextX - kMargin;
+    txt1 = add<ui::TextField>("txt1", ui::Rect{kTextX, kMargin + 2, text_w, kFieldHeight}, nullptr,
+                              ui::fields::kText);
+    txt2 = add<ui::TextField>("txt2", ui::Rect{kTextX, kMargin + 2 + kFieldHeight, text_w, kFieldHeight},
+                              nullptr, ui::fields::kText);
+    auto* cmdok = add<ui::Button>("cmdok", ui::Rect{kWidth - kMargin - kOkW, kOkTop, kOkW, kButtonHeight},
+                                  nullptr, "OK");
     cmdok->on_click = [this] { discard(); };
     set_default_button(cmdok);
 }

@@ -1,12 +1,13 @@
 #include "screens/info/about.h"
 
 #include "screens/info/credits.h"
+#include "screens/info/credits_layout.h"
 
-about::about() : Form(kName, "О программе", {440, 265}) {
-    add<ui::Label>("lblVersion", ui::Rect{0, 0, 259, 15}, nullptr, credits::kVersionLine);
-    add<ui::Label>("lblDescription", ui::Rect{0, 16, 427, 158}, nullptr, credits::kDescription);
-    add<ui::Label>("lblDisclaimer", ui::Rect{0, 176, 433, 39}, nullptr, credits::kDisclaimer);
-    auto* cmdexit = add<ui::Button>("cmdexit", ui::Rect{0, 224, 440, 41}, nullptr, "Выход");
+about::about() : Form(kName, "О программе", credits_layout::kSize) {
+    add<ui::Label>("lblVersion", credits_layout::kVersion, nullptr, credits::kVersionLine);
+    add<ui::Label>("lblDescription", credits_layout::kDescription, nullptr, credits::kDescription);
+    add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr, credits::kDisclaimer);
+    auto* cmdexit = add<ui::Button>("cmdexit", credits_layout::button(0, 1, 100), nullptr, "Выход");
     cmdexit->on_click = [this] { discard(); };
     set_default_button(cmdexit);
 }

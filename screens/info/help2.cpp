@@ -1,13 +1,26 @@
 #include "screens/info/help2.h"
 
 #include "screens/info/help_text.h"
+#include "ui/layout_metrics.h"
 
-help2::help2() : Form(kName, "HELP2", {481, 458}, {.task_bar_entry = false}) {
+namespace {
+
+using namespace ui::metrics;
+
+constexpr ui::Size kSize{481, 458};
+constexpr int kExitW = 100;
+constexpr int kExitTop = kSize.h - kMargin - kButtonHeight;
+
+}  // namespace
+
+help2::help2() : Form(kName, "HELP2", kSize, {.task_bar_entry = false}) {
     Text1 = add<ui::TextField>(
-        "Text1", ui::Rect{0, 0, 481, 409}, nullptr,
+        "Text1", ui::Rect{kMargin, kMargin, kSize.w - 2 * kMargin, kExitTop - kSpacing - kMargin}, nullptr,
         ui::TextFieldStyle{
             .read_only = false, .multi_line = true, .border = true, .window_background = true});
-    add<ui::Button>("cmdexit", ui::Rect{0, 409, 481, 49}, nullptr, "Выход")->on_click = [this] { discard(); };
+    add<ui::Button>("cmdexit", ui::Rect{kSize.w - kMargin - kExitW, kExitTop, kExitW, kButtonHeight}, nullptr,
+                    "Выход")
+        ->on_click = [this] { discard(); };
 }
 
 void help2::load() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/trade/bank_deals.h"
+#include "ui/layout_metrics.h"
 
 namespace {
 
@@ -30,34 +31,50 @@ constexpr std::array<BankRow, 5> kDepositRows{{
     {10000000, "cmd10000000vp", "cmd10000000vm"},
 }};
 
-constexpr int kRowH = 28;
-constexpr int kLoanTop = 44;
-constexpr int kDepositLabel = kLoanTop + static_cast<int>(kLoanRows.size()) * kRowH + 6;
-constexpr int kDepositTop = kDepositLabel + 22;
-constexpr int kFrameH = kDepositTop + static_cast<int>(kDepositRows.size()) * kRowH + 8;
+using namespace ui::metrics;
+
+constexpr int kFrameTop = 22;  // room for a frame's caption
+constexpr int kRowPitch = kButtonHeight + kSpacing / 2;
+constexpr int kLabelH = 18;
+constexpr int kLoanTop = kFrameTop + kLabelH + kSpacing / 2;
+constexpr int kDepositLabel = kLoanTop + static_cast<int>(kLoanRows.size()) * kRowPitch + kSpacing / 2;
+constexpr int kDepositTop = kDepositLabel + kLabelH + kSpacing / 2;
+constexpr int kFrameH =
+    kDepositTop + static_cast<int>(kDepositRows.size()) * kRowPitch - kSpacing / 2 + kMargin;
+constexpr int kPictureW = 64;
+constexpr int kMinusW = 32;
+constexpr int kPlusW = 158;
+constexpr int kFrameX = kMargin + kPictureW + kSpacing;
+constexpr int kFrameW = kMargin + kMinusW + kSpacing + kPlusW + kMargin;
+constexpr int kLabelW = kFrameW - 2 * kMargin;
 
 }  // namespace
 
-bankir::bankir() : Form(kName, "Банк", {300, kFrameH + 16}, {.close_box = true, .task_bar_entry = false}) {
-    const int picture_h = (kFrameH - 16) / 3;
+bankir::bankir()
+    : Form(kName, "Банк", {kFrameX + kFrameW + kMargin, kMargin + kFrameH + kMargin},
+           {.close_box = true, .task_bar_entry = false}) {
+    // The three pictures stand one above the other beside the frame, as tall as it together.
+    const int picture_h = (kFrameH - 2 * kSpacing) / 3;
     for (int i = 0; i < 3; ++i) {
         add<ui::Picture>("Image" + std::to_string(i + 1),
-                         ui::Rect{8, 12 + i * (picture_h + 8), 64, picture_h}, nullptr, "bank");
+                         ui::Rect{kMargin, kMargin + i * (picture_h + kSpacing), kPictureW, picture_h},
+                         nullptr, "bank");
     }
-    auto* frame = add<ui::Frame>("frmbank", ui::Rect{80, 8, 212, kFrameH}, nullptr, "Банк");
-    add<ui::Label>("lblssuda", ui::Rect{8, 20, 196, 18}, frame, "     Взять ссуду");
-    add<ui::Label>("lblvklad", ui::Rect{8, kDepositLabel, 196, 18}, frame, "Сделать вклад");
+    auto* frame = add<ui::Frame>("frmbank", ui::Rect{kFrameX, kMargin, kFrameW, kFrameH}, nullptr, "Банк");
+    add<ui::Label>("lblssuda", ui::Rect{kMargin, kFrameTop, kLabelW, kLabelH}, frame, "     Взять ссуду");
+    add<ui::Label>("lblvklad", ui::Rect{kMargin, kDepositLabel, kLabelW, kLabelH}, frame, "Сделать вклад");
     // A screen reader says what each button does with its sum: the captions show only "-" and the sum.
     const auto add_rows = [&](const auto& rows, int top, void (*plus)(i32), void (*minus)(i32),
                               const std::string& plus_name, const std::string& minus_name) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const BankRow& row = rows[i];
-            const int y = top + static_cast<int>(i) * kRowH;
+            const int y = top + static_cast<int>(i) * kRowPitch;
             const std::string sum = std::to_string(row.step);
-            auto* less = add<ui::Button>(row.minus, ui::Rect{8, y, 32, 24}, frame, "-");
+            auto* less = add<ui::Button>(row.minus, ui::Rect{kMargin, y, kMinusW, kButtonHeight}, frame, "-");
             less->on_click = [minus, step = row.step] { minus(step); };
             less->set_accessible_name(minus_name + sum);
-            auto* more = add<ui::Button>(row.plus, ui::Rect{46, y, 158, 24}, frame, sum);
+            auto* more = add<ui::Button>(
+                row.plus, ui::Rect{kMargin + kMinusW + kSpacing, y, kPlusW, kButtonHeight}, frame, sum);
             more->on_click = [plus, step = row.step] { plus(step); };
             more->set_accessible_name(plus_name + sum);
         }

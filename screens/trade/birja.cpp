@@ -6,32 +6,58 @@
 #include "screens/trade/exchange_deals.h"
 #include "screens/trade/exchange_rows.h"
 #include "season/market.h"
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
 
 namespace {
-constexpr int kRowH = 28;
+
+using namespace ui::metrics;
+
+constexpr int kFrameTop = 22;  // room for a frame's caption
+constexpr int kRowPitch = kButtonHeight + kSpacing / 2;
 // The five figures' names in their column order on the screen.
 constexpr std::array<std::string_view, 5> kColumns{"dahod", "stoimost", "stoimostakcii", "prodazaakcii",
                                                    "pr"};
 // What a screen reader says of each column, as the header names it.
 constexpr std::array<std::string_view, 5> kColumnNames{"доход в сезон", "состояние компании", "купля",
                                                        "продажа", "%акций"};
-// Each column starts just right of its bar in the header label, as the game's default font sets it.
-constexpr std::array<int, 5> kColumnX{121, 225, 383, 481, 580};
-constexpr std::array<int, 5> kColumnW{96, 150, 90, 91, 60};
+// Each column's right-aligned figures end where its header word ends, as the game's font sets the header at
+// the desktop's default size; a column reaches left to just after the column before it, so that the
+// game's widest figures fit.
+constexpr std::array<int, 5> kColumnRight{212, 366, 449, 563, 636};
+constexpr int kColumnGap = 4;
+constexpr int kFirstColumnLeft = 121;  // right of the company's buttons
+
+constexpr int column_left(std::size_t col) {
+    return col == 0 ? kFirstColumnLeft : kColumnRight[col - 1] + kColumnGap;
+}
+// The header needs this much in a font one size larger than the default.
+constexpr int kHeaderW = 700;
+constexpr int kHeaderH = 18;
+constexpr int kRowsTop = kFrameTop + kHeaderH + kSpacing;
+constexpr int kFrameW = kHeaderW + 2 * kMargin;
+constexpr int kFrameH = kRowsTop + static_cast<int>(kCompanies) * kRowPitch - kSpacing / 2 + kMargin;
+constexpr int kHintTop = kMargin + kFrameH + kSpacing;
+constexpr ui::Size kSize{kFrameW + 2 * kMargin, kHintTop + kRowHeight + kMargin};
+constexpr int kSellW = 24;
+constexpr int kBuyW = 90;
+
 }  // namespace
 
-birja::birja() : Form(kName, "Биржа", {668, 392}, {.close_box = true, .task_bar_entry = false}) {
-    auto* frame = add<ui::Frame>("frmbirza", ui::Rect{8, 8, 652, 342}, nullptr, "Биржа");
+birja::birja() : Form(kName, "Биржа", kSize, {.close_box = true, .task_bar_entry = false}) {
+    auto* frame = add<ui::Frame>("frmbirza", ui::Rect{kMargin, kMargin, kFrameW, kFrameH}, nullptr, "Биржа");
     add<ui::Label>(
-        "Label1", ui::Rect{4, 20, 644, 18}, frame,
+        "Label1", ui::Rect{kMargin, kFrameTop, kHeaderW, kHeaderH}, frame,
         "Компания             | доход в сезон  |   состояние компании   |        купля       |       "
         "продажа   |  %акций");
     for (CompanyIndex c : kAllCompanies) {
-        const int y = 42 + static_cast<int>(c) * kRowH;
+        const int y = kRowsTop + static_cast<int>(c) * kRowPitch;
         const std::string stem(exchange_row(c).button_stem);
-        auto* sell = add<ui::Button>("cmd" + stem + "m", ui::Rect{4, y, 22, 24}, frame, "-");
-        auto* buy =
-            add<ui::Button>("cmd" + stem + "p", ui::Rect{28, y, 92, 24}, frame, std::string(info(c).shown));
+        auto* sell =
+            add<ui::Button>("cmd" + stem + "m", ui::Rect{kMargin, y, kSellW, kButtonHeight}, frame, "-");
+        auto* buy = add<ui::Button>("cmd" + stem + "p",
+                                    ui::Rect{kMargin + kSellW + kSpacing / 2, y, kBuyW, kButtonHeight}, frame,
+                                    std::string(info(c).shown));
         sell->set_accessible_name("Продать 1% " + std::string(info(c).shown));
         buy->set_accessible_name("Купить 1% " + std::string(info(c).shown));
         sell->on_click = [c] { sell_stake(c); };
@@ -39,16 +65,16 @@ birja::birja() : Form(kName, "Биржа", {668, 392}, {.close_box = true, .task
         hint_on(sell, "Продать 1 процент акций компании ", c);
         hint_on(buy, "Купить 1 процент акций компании ", c);
         for (std::size_t col = 0; col < kColumns.size(); ++col) {
-            figures_[static_cast<std::size_t>(c)][col] = add<ui::TextField>(
-                "txt" + std::string(kColumns[col]) + std::string(info(c).key),
-                ui::Rect{kColumnX[col], y + 2, kColumnW[col], 20}, frame,
-                ui::TextFieldStyle{.read_only = true, .border = false, .window_background = true});
-            figures_[static_cast<std::size_t>(c)][col]->set_accessible_name(
-                std::string(info(c).shown) + ": " + std::string(kColumnNames[col]));
+            const ui::Rect place{kMargin + column_left(col), y + (kButtonHeight - kFieldHeight) / 2,
+                                 kColumnRight[col] - column_left(col), kFieldHeight};
+            auto* field = add<ui::TextField>("txt" + std::string(kColumns[col]) + std::string(info(c).key),
+                                             place, frame, ui::fields::kFigure);
+            field->set_accessible_name(std::string(info(c).shown) + ": " + std::string(kColumnNames[col]));
+            figures_[static_cast<std::size_t>(c)][col] = field;
         }
     }
-    txthelp_ = add<ui::TextField>("txthelp", ui::Rect{8, 358, 652, 24}, nullptr,
-                                  ui::TextFieldStyle{.read_only = true, .window_background = true});
+    txthelp_ = add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight},
+                                  nullptr, ui::fields::kHintLine);
     txthelp_->set_accessible_name("Подсказка");
 }
 

@@ -2,19 +2,44 @@
 
 #include <array>
 
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
+
 namespace {
-constexpr int kRowH = 28;
-constexpr int kFrameW = 250;
+
+using namespace ui::metrics;
+
+constexpr int kFrameTop = 22;  // room for a frame's caption
+constexpr int kRowH = kButtonHeight;
+constexpr int kRowPitch = kRowH + kSpacing / 2;
+constexpr int kBoxW = 24;
+constexpr int kItemButtonW = 110;
+constexpr int kPriceX = kMargin + kBoxW + kSpacing + kItemButtonW + kSpacing;
+constexpr int kFrameW = kPriceX + kFigureWidth + kMargin;
+constexpr int kPictureSide = kRowH;
+
+constexpr int frame_x(int column) {
+    return kMargin + column * (kFrameW + kSpacing);
+}
+constexpr int frame_height(int rows) {
+    return kFrameTop + rows * kRowPitch - kSpacing / 2 + kMargin;
+}
+
+constexpr int kWorkerRows = 1 + static_cast<int>(kStaffKinds);
+constexpr int kFrameH = frame_height(static_cast<int>(kBuildings));
+constexpr int kHintTop = kMargin + kFrameH + kSpacing;
+constexpr ui::Size kSize{frame_x(3) - kSpacing + kMargin, kHintTop + kRowHeight + kMargin};
+
 }  // namespace
 
-buyshell::buyshell()
-    : Form(kName, "Купля/Продажа", {3 * kFrameW + 32, 330}, {.close_box = false, .task_bar_entry = false}) {
-    const int frame_h = static_cast<int>(kBuildings) * kRowH + 30;
-    auto* frmkp = add<ui::Frame>("frmkp", ui::Rect{8, 8, kFrameW, frame_h}, nullptr, "Производство");
-    auto* frame2 =
-        add<ui::Frame>("Frame2", ui::Rect{16 + kFrameW, 8, kFrameW, frame_h}, nullptr, "Личное имущество");
-    auto* frame1 = add<ui::Frame>("Frame1", ui::Rect{24 + 2 * kFrameW, 8, kFrameW, frame_h}, nullptr,
-                                  "Личное подчинение");
+buyshell::buyshell() : Form(kName, "Купля/Продажа", kSize, {.close_box = false, .task_bar_entry = false}) {
+    auto* frmkp =
+        add<ui::Frame>("frmkp", ui::Rect{frame_x(0), kMargin, kFrameW, kFrameH}, nullptr, "Производство");
+    auto* frame2 = add<ui::Frame>("Frame2", ui::Rect{frame_x(1), kMargin, kFrameW, kFrameH}, nullptr,
+                                  "Личное имущество");
+    // The staff frame holds its four rows and no empty ones.
+    auto* frame1 = add<ui::Frame>("Frame1", ui::Rect{frame_x(2), kMargin, kFrameW, frame_height(kWorkerRows)},
+                                  nullptr, "Личное подчинение");
     for (BuildingIndex b : kAllBuildings) {
         add_row(frmkp, static_cast<int>(b), std::string(info(b).key), std::string(info(b).caption),
                 std::string(info(b).price_var), false);
@@ -23,11 +48,14 @@ buyshell::buyshell()
         add_row(frame2, static_cast<int>(p), std::string(info(p).key), std::string(info(p).caption),
                 "cena" + std::string(info(p).key), false);
     }
-    // The three decorations are the first three possessions, the ones the social ladder asks for first.
+    // The three decorations are the first three possessions, the ones the social ladder asks for first,
+    // standing at the frame's left edge in the rows under the possessions.
     constexpr std::array<const char*, 3> kDecorations{"possession_motorcycle", "possession_car",
                                                       "possession_house"};
     for (int i = 0; i < 3; ++i) {
-        add<ui::Picture>("Image" + std::to_string(i + 1), ui::Rect{4, 186 + i * 28, 24, 24}, frame2,
+        const int row = static_cast<int>(kPossessions) + i;
+        add<ui::Picture>("Image" + std::to_string(i + 1),
+                         ui::Rect{kMargin, kFrameTop + row * kRowPitch, kPictureSide, kPictureSide}, frame2,
                          kDecorations[static_cast<std::size_t>(i)]);
     }
     add_row(frame1, 0, "raboci", "Рабочий", "cenarabochego", true);
@@ -35,8 +63,9 @@ buyshell::buyshell()
         add_row(frame1, 1 + static_cast<int>(s), std::string(info(s).key), std::string(info(s).caption),
                 "cena" + std::string(info(s).key), false);
     }
-    auto* hint_line = add<ui::TextField>("txthelp", ui::Rect{8, frame_h + 16, 3 * kFrameW + 16, 24}, nullptr,
-                                         ui::TextFieldStyle{.read_only = true, .window_background = true});
+    auto* hint_line =
+        add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight}, nullptr,
+                           ui::fields::kHintLine);
     hint_line->set_accessible_name("Подсказка");
     wire_deals();
     wire_hints();
@@ -44,16 +73,17 @@ buyshell::buyshell()
 
 void buyshell::add_row(ui::Control* frame, int row, const std::string& key, const std::string& caption,
                        const std::string& price_var, bool worker_row) {
-    const int y = 22 + row * kRowH;
+    const int y = kFrameTop + row * kRowPitch;
     if (worker_row) {
-        add<ui::Button>("cmdrabocisell", ui::Rect{6, y, 24, 24}, frame, "-");
+        add<ui::Button>("cmdrabocisell", ui::Rect{kMargin, y, kBoxW, kRowH}, frame, "-");
     } else {
-        add<ui::CheckBox>("chk" + key, ui::Rect{8, y + 2, 20, 20}, frame, "");
+        add<ui::CheckBox>("chk" + key, ui::Rect{kMargin + 2, y + (kRowH - 20) / 2, 20, 20}, frame, "");
     }
-    add<ui::Button>("cmd" + key, ui::Rect{34, y, 110, 24}, frame, caption);
-    auto* field =
-        add<ui::TextField>("txt" + price_var, ui::Rect{150, y + 2, 92, 20}, frame,
-                           ui::TextFieldStyle{.read_only = true, .border = false, .window_background = true});
+    add<ui::Button>("cmd" + key, ui::Rect{kMargin + kBoxW + kSpacing, y, kItemButtonW, kRowH}, frame,
+                    caption);
+    auto* field = add<ui::TextField>(
+        "txt" + price_var, ui::Rect{kPriceX, y + (kRowH - kFieldHeight) / 2, kFigureWidth, kFieldHeight},
+        frame, ui::fields::kFigure);
     price_fields_[std::string_view(field->name()).substr(3)] = field;
     field->set_accessible_name(caption + ": цена");
 }

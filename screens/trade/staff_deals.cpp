@@ -29,6 +29,7 @@ std::vector<ui::Button*> side_buttons(StaffIndex kind) {
 
 void show_side_buttons(StaffIndex kind, bool visible) {
     for (ui::Button* button : side_buttons(kind)) button->set_visible(visible);
+    ui::screen<Kapitor>().stack_side_buttons();
 }
 
 // A wage is a tenth of the price; the total is rounded as a whole, the record on its own.

@@ -103,3 +103,21 @@ TEST_F(BoxProtocol, ClearingAHiredStaffBoxFromCodeDismissesAndHidesTheButtons) {
     EXPECT_EQ(s.rashod, 0);
     EXPECT_EQ(s.nalichnie, 97000);
 }
+
+// The side buttons under the info panel close up: whichever are shown stand one under the other from the
+// top, in their own order, whatever was hired or dismissed first.
+TEST_F(BoxProtocol, ShownSideButtonsStandWithoutGaps) {
+    Kapitor& main = ui::screen<Kapitor>();
+    click("cmdadvokat");
+    click("cmdvrach");
+    const int top = main.cmdup->rect().y;
+    const int step = main.cmdzdorovie->rect().y - top;
+    ASSERT_GT(step, main.cmdup->rect().h);
+    EXPECT_EQ(main.cmdhospital->rect().y, top + 2 * step);
+    screen().box(StaffIndex::advokat)->set_checked(false);
+    EXPECT_EQ(main.cmdzdorovie->rect().y, top);
+    EXPECT_EQ(main.cmdhospital->rect().y, top + step);
+    click("cmdadvokat");
+    EXPECT_EQ(main.cmdup->rect().y, top);
+    EXPECT_EQ(main.cmdzdorovie->rect().y, top + step);
+}

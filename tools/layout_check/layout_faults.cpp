@@ -8,7 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
+
+#include "ui/layout_metrics.h"
+#include "ui/qt/field_style.h"
 
 namespace {
 
@@ -39,6 +43,13 @@ int needed_width(QWidget* w) {
     return 0;
 }
 
+// A read-only field showing a number shows a figure.
+bool shows_figure(const QWidget* w) {
+    static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+\\s*$"));
+    auto* line = qobject_cast<const QLineEdit*>(w);
+    return line && line->isReadOnly() && number.match(line->text()).hasMatch();
+}
+
 void check_text(QWidget* w, std::vector<std::string>& faults) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty() || !label->pixmap().isNull()) return;
@@ -52,11 +63,31 @@ void check_text(QWidget* w, std::vector<std::string>& faults) {
         }
         return;
     }
+    // A text that ends in "…" tells the rest in its tooltip; a figure cut short tells a wrong number.
+    if (w->property(ui::qt::kElidesProperty).toBool() && !shows_figure(w)) return;
     const int needed = needed_width(w);
     if (needed > w->width()) {
         faults.push_back(name_of(w) + ": its text needs " + std::to_string(needed) + " px, it has " +
                          std::to_string(w->width()));
     }
+}
+
+// Figures line up on the right.
+void check_figure(QWidget* w, std::vector<std::string>& faults) {
+    if (!shows_figure(w)) return;
+    auto* line = static_cast<QLineEdit*>(w);
+    if (!(line->alignment() & Qt::AlignRight))
+        faults.push_back(name_of(w) + ": shows the figure " + line->text().toStdString() +
+                         " not right-aligned");
+}
+
+// A control of the window itself keeps the margin from the window's edges.
+void check_margin(const QWidget& window, const QWidget* w, std::vector<std::string>& faults) {
+    const QRect room = window.rect().adjusted(ui::metrics::kMargin, ui::metrics::kMargin,
+                                              -ui::metrics::kMargin, -ui::metrics::kMargin);
+    if (window.rect().contains(w->geometry()) && !room.contains(w->geometry()))
+        faults.push_back(name_of(w) + ": closer than " + std::to_string(ui::metrics::kMargin) +
+                         " px to its window's edge");
 }
 
 // The game's pictures are the only plain widgets of its screens.
@@ -78,6 +109,8 @@ void check_children(QWidget& parent, std::vector<std::string>& faults) {
                              (parent.isWindow() ? "its window" : name_of(&parent)));
         }
         check_text(w, faults);
+        check_figure(w, faults);
+        if (parent.isWindow() && !is_picture(w)) check_margin(parent, w, faults);
         for (std::size_t j = i + 1; j < children.size(); ++j) {
             QWidget* other = children[j];
             if (is_picture(w) || is_picture(other)) continue;

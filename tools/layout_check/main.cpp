@@ -1,11 +1,13 @@
 // deltsar-layout-check: plays scenarios through the real widgets and, at every `snap`, checks each shown
-// screen for texts that do not fit, controls over each other and controls outside their window.
+// screen for the faults of layout_faults. With --larger-font it plays them in the game's font one point
+// larger, as a desktop set to a larger font shows them; with --dark in a dark palette.
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/layout_check/layout_faults.h"
+#include "tools/layout_check/look_options.h"
 #include "tools/scenario/run_file.h"
 #include "ui/qt/form_window.h"
 
@@ -30,13 +32,16 @@ class LayoutCheckingPlayer final : public ui::qt::QtPlayer {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: deltsar-layout-check SHOTS-DIR FILE...\n";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const LookOptions look = take_look_options(args);
+    if (args.size() < 2) {
+        std::cerr << "usage: deltsar-layout-check [--larger-font] [--dark] SHOTS-DIR FILE...\n";
         return 2;
     }
     auto app = scenario::start_widgets(argc, argv);
-    scenario::RunOptions run{true, argv[1], [](ui::qt::QtBackend& backend) {
+    apply_look(look);
+    scenario::RunOptions run{true, args[0], [](ui::qt::QtBackend& backend) {
                                  return std::make_unique<LayoutCheckingPlayer>(backend);
                              }};
-    return scenario::run_files(std::vector<std::string>(argv + 2, argv + argc), run);
+    return scenario::run_files(std::vector<std::string>(args.begin() + 1, args.end()), run);
 }

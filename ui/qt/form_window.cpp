@@ -15,11 +15,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 #include "ui/automation.h"
 #include "ui/file_names.h"
 #include "ui/qt/accessible_names.h"
+#include "ui/qt/field_style.h"
 #include "ui/qt/picture_widget.h"
 #include "ui/qt/qt_text.h"
 
@@ -45,23 +45,6 @@ void fill_list(QListWidget& list, const std::vector<std::string>& items, std::si
         auto* row = new QListWidgetItem(
             open_levels ? directory_label(items[i], depth) : qstr(shown_name(items[i])), &list);
         row->setData(Qt::UserRole, name_bytes(items[i]));
-    }
-}
-
-void style_text_field(QWidget& widget, const TextFieldStyle& style) {
-    // A field that only shows a figure takes no Tab stop; a click still selects its text to copy.
-    widget.setFocusPolicy(style.read_only ? Qt::ClickFocus : Qt::StrongFocus);
-    if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
-        line->setReadOnly(style.read_only);
-        line->setFrame(style.border);
-    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
-        edit->setReadOnly(style.read_only);
-        if (!style.border) edit->setFrameShape(QFrame::NoFrame);
-    }
-    if (style.window_background) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        widget.setPalette(palette);
     }
 }
 
@@ -158,7 +141,7 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
                 edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 return edit;
             }
-            return new QLineEdit(parent);
+            return make_line_field(parent);
         case ControlKind::check_box:
             return new QCheckBox(parent);
         case ControlKind::option_button:

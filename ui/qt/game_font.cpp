@@ -6,8 +6,8 @@
 namespace ui::qt {
 
 void use_game_font() {
-    QFont font("DejaVu Sans");
-    font.setPointSize(9);
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
 }

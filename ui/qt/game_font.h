@@ -2,8 +2,9 @@
 
 namespace ui::qt {
 
-// The game's screens are laid out for one font, which the game's package brings along: DejaVu Sans, whose
-// Cyrillic every screen shows. It is used whatever the desktop's own choice.
+// The game's screens use the desktop's font at the desktop's size. DejaVu Sans, which the game's package
+// brings along, stands behind it for any letter the desktop's font lacks, and is the font where the desktop
+// names none.
 void use_game_font();
 
 }  // namespace ui::qt

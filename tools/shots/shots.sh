@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# make shots: plays the tour through the layout check at 100% and 200%, in the light and in a dark
+# palette, and keeps one picture per screen: the one taken when the screen is first shown. The main
+# screen stands behind the first screens opened from it and is kept at its own snap. A contact sheet,
+# index.html, shows every screen side by side in all four looks.
+# Usage: shots.sh LAYOUT-CHECK TOUR OUT-DIR
+set -euo pipefail
+check=$1 tour=$2 out=$3
+main_screen=Kapitor
+raw=$(mktemp -d)
+trap 'rm -rf "$raw"' EXIT
+
+mapfile -t snaps < <(sed -n 's/^snap "\(.*\)"$/\1/p' "$tour")
+
+# The pictures of one look, from RAW-DIR into DIR named by their snap.
+keep_first_shown() {
+  local from=$1 to=$2 snap file form
+  local -A seen=()
+  mkdir -p "$to"
+  for snap in "${snaps[@]}"; do
+    local -a fresh=()
+    for file in "$from/$snap"-*.png; do
+      [[ -e $file ]] || continue
+      form=${file##*/"$snap"-}
+      form=${form%.png}
+      [[ -z ${seen[$form]:-} ]] && fresh+=("$form")
+    done
+    # The main screen waits for a snap where it is the only new screen.
+    if ((${#fresh[@]} > 1)); then
+      local -a others=()
+      for form in "${fresh[@]}"; do [[ $form != "$main_screen" ]] && others+=("$form"); done
+      fresh=("${others[@]}")
+    fi
+    for form in "${fresh[@]}"; do
+      seen[$form]=1
+      cp "$from/$snap-$form.png" "$to/$snap.png"
+    done
+  done
+}
+
+# A layout fault fails the run, after the pictures are written: they show it.
+status=0
+looks=("1:" "2:" "dark/1:--dark" "dark/2:--dark")
+for look in "${looks[@]}"; do
+  dir=${look%%:*} flag=${look#*:} scale=${dir##*/}
+  rm -rf "${out:?}/$dir" "$raw/$dir"
+  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$check" $flag "$raw/$dir" "$tour" || status=1
+  keep_first_shown "$raw/$dir" "$out/$dir"
+done
+
+{
+  echo '<!DOCTYPE html><html lang="ru"><head><meta charset="utf-8"><title>Дельцарь: экраны</title>'
+  echo '<style>body{font-family:sans-serif}td{vertical-align:top;padding:6px}img{display:block}</style></head><body>'
+  echo '<table><tr><th></th><th>100%</th><th>200%</th><th>100%, тёмная</th><th>200%, тёмная</th></tr>'
+  for name in "${snaps[@]}"; do
+    [[ -e $out/1/$name.png ]] || continue
+    echo "<tr><th>$name</th>"
+    for look in "${looks[@]}"; do
+      dir=${look%%:*}
+      echo "<td><a href=\"$dir/$name.png\"><img src=\"$dir/$name.png\" alt=\"$name\"></a></td>"
+    done
+    echo '</tr>'
+  done
+  echo '</table></body></html>'
+} >"$out/index.html"
+echo "$(ls "$out"/1 | wc -l) screens in $out, contact sheet $out/index.html"
+exit $status
