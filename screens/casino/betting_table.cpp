@@ -62,7 +62,7 @@ void kazino::build_betting_table() {
     knob->set_accessible_name("Крутить рулетку");
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         add<ui::Label>(ui::array_element("lblpravilo", static_cast<int>(i)),
-                       ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 172, 16}, nullptr, kRules[i]);
+                       ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 168, 16}, nullptr, kRules[i]);
     }
 }
 

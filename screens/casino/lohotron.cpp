@@ -42,7 +42,7 @@ constexpr std::array<LegendRow, 4> kLegend{{
 
 // The machine picture is drawn for 160 × 92 with its round windows 42 apart and the
 // lever's pivot at the right.
-constexpr ui::Rect kMachine{480, 118, 160, 92};
+constexpr ui::Rect kMachine{492, 118, 160, 92};
 constexpr int kWindowX = kMachine.x + 10;
 constexpr int kWindowY = kMachine.y + 30;
 constexpr int kWindowPitch = 42;
