@@ -23,7 +23,7 @@ shots: deps all
 	    --shots build/shots/$$scale tests/scenarios/tour/tour.scn || exit 1; \
 	done
 
-# The benchmarks' table and their three ratios, from an optimised build.
+# The benchmarks' table and their four ratios against their floors, from an optimised build.
 bench: deps all
 	./build/deltsar-bench
 
