@@ -20,13 +20,22 @@ ui::Size report_size(int lines) {
     return {kWidth, lines * kLineHeight + kButtonHeight};
 }
 
+// The lines' names, made once: the report is built anew every season.
+const std::string& line_name(int index) {
+    static const auto names = [] {
+        std::array<std::string, et::kMostLines> all;
+        for (int i = 0; i < et::kMostLines; ++i) all[static_cast<std::size_t>(i)] = ui::array_element("t", i);
+        return all;
+    }();
+    return names[static_cast<std::size_t>(index)];
+}
+
 }  // namespace
 
 et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {.task_bar_entry = false}) {
     for (int i = 0; i < kMostLines; ++i) {
         const ui::Rect place{0, i * kLineHeight, kWidth, kLineHeight};
-        lines_[static_cast<std::size_t>(i)] =
-            add<ui::TextField>(ui::array_element("t", i), place, nullptr, kLineStyle);
+        lines_[static_cast<std::size_t>(i)] = add<ui::TextField>(line_name(i), place, nullptr, kLineStyle);
         if (i >= kLaidOutLines) lines_[static_cast<std::size_t>(i)]->set_visible(false);
     }
     cmdok_ = add<ui::Button>("cmdok", button_place(kLaidOutLines), nullptr, "OK");
