@@ -41,17 +41,18 @@ int main(int argc, char** argv) {
     ui::qt::use_game_font();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const std::string& a, const std::string& b) {
-        return reporter.seconds[a] / reporter.seconds[b];
+    // A ratio whose benchmarks a filter left out is not printed.
+    auto print_ratio = [&](const char* name, const char* game, const char* floor, const char* target) {
+        if (!reporter.seconds.count(game) || !reporter.seconds.count(floor)) return;
+        std::printf("%s: %.2f (target %s)\n", name, reporter.seconds[game] / reporter.seconds[floor], target);
     };
     const StartupFigures start = compare_startups(kStarts);
     std::printf("start-up to the first window painted, median of %d: game %.1f ms, floor %.1f ms\n", kStarts,
                 start.game_seconds * 1e3, start.floor_seconds * 1e3);
     std::printf("peak memory, median of %d: game %ld KiB at its main screen, floor %ld KiB\n", kStarts,
                 start.game_peak_kib, start.floor_peak_kib);
-    std::printf("season-turn-vs-floor: %.2f (target 3)\n", ratio("BM_SeasonTurn", "BM_SeasonFloor"));
-    std::printf("season-window-vs-floor: %.2f (target 1.5)\n",
-                ratio("BM_SeasonWindow", "BM_SeasonWindowFloor"));
+    print_ratio("season-turn-vs-floor", "BM_SeasonTurn", "BM_SeasonFloor", "3");
+    print_ratio("season-window-vs-floor", "BM_SeasonWindow", "BM_SeasonWindowFloor", "1.5");
     std::printf("startup-vs-bare-qt: %.2f (target 1.15)\n", start.game_seconds / start.floor_seconds);
     std::printf("memory-vs-bare-qt: %.2f (target 1.15)\n",
                 static_cast<double>(start.game_peak_kib) / static_cast<double>(start.floor_peak_kib));
