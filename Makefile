@@ -21,7 +21,7 @@ test: deps
 shots: deps all
 	bash tools/shots/shots.sh ./build/deltsar-layout-check tests/scenarios/tour/tour.scn build/shots
 
-# The benchmarks' table and their three ratios, from an optimised build.
+# The benchmarks' table and their four ratios against their floors, from an optimised build.
 bench: deps all
 	./build/deltsar-bench
 

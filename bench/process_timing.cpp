@@ -10,27 +10,47 @@
 
 namespace {
 
-// A private runtime directory for the programs measured, as a desktop session gives them.
-const std::string& runtime_dir() {
-    static const std::string dir = [] {
+// A private runtime directory for the programs measured, as a desktop session gives them, removed when the
+// benchmark ends.
+class RuntimeDir {
+  public:
+    RuntimeDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "deltsar-bench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern
-                                                   : std::filesystem::temp_directory_path().string());
-    }();
-    return dir;
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~RuntimeDir() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+const std::string& runtime_dir() {
+    static const RuntimeDir dir;
+    return dir.path();
 }
 
 }  // namespace
 
-ProcessRun run_process(const std::string& path) {
+ProcessRun run_until_painted(const std::string& path, const std::string& until) {
+    const std::string hook = own_directory() + "/libdeltsar-paint-hook.so";
+    // Made once in the benchmark, not anew in every child.
+    const std::string& runtime = runtime_dir();
     const auto began = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("XDG_RUNTIME_DIR", runtime_dir().c_str(), 0);
+        if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
+        setenv("LD_PRELOAD", hook.c_str(), 1);
+        setenv("DELTSAR_BENCH_UNTIL", until.c_str(), 1);
         // The offscreen platform's notes about the window features it lacks would fill the table.
         freopen("/dev/null", "w", stderr);
+        // A program that never shows what is awaited ends here rather than hanging the benchmark.
+        alarm(60);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

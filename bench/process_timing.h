@@ -8,7 +8,9 @@ struct ProcessRun {
     long peak_kib = 0;
 };
 
-ProcessRun run_process(const std::string& path);
+// Runs a program offscreen with the paint hook preloaded, until the window `until` names is first
+// painted: "first-paint" for the first window of all, "main-screen" for the game's main screen.
+ProcessRun run_until_painted(const std::string& path, const std::string& until);
 
 // The directory of the running benchmark, where its helper programs are built.
 std::string own_directory();

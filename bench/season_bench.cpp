@@ -2,6 +2,7 @@
 // arithmetic without any screen.
 #include <benchmark/benchmark.h>
 
+#include "bench/keep_alive.h"
 #include "bench/turn_floor.h"
 #include "core/module1.h"
 #include "core/startup.h"
@@ -24,13 +25,6 @@ class ReportCloser final : public ui::Automation {
         return prompt == "Введите имя" ? "Бенч" : "30";
     }
 };
-
-void keep_alive(GameState& s) {
-    // A long life and no loan, so that no turn of the run ends the game.
-    s.vozrast = 30;
-    s.dolgojitie = 30000;
-    s.zdorovie = 0;
-}
 
 void BM_SeasonTurn(benchmark::State& state) {
     ReportCloser player;
@@ -59,5 +53,5 @@ void BM_SeasonFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SeasonTurn);
-BENCHMARK(BM_SeasonFloor);
+BENCHMARK(BM_SeasonTurn)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeasonFloor)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,6 +1,7 @@
 #include "season/prices.h"
 
 #include <array>
+#include <memory>
 
 #include "core/module1.h"
 #include "core/state_table.h"
@@ -64,6 +65,18 @@ i32& price_of(GameState& s, std::size_t row) {
     return *std::get<i32*>(variables[row]->where(s));
 }
 
+// The buy/sell screen's price fields in row order, looked up by name once for each instance of the screen.
+const std::array<ui::TextField*, kPriceRows.size()>& price_fields(buyshell& screen) {
+    static std::weak_ptr<ui::Form> looked_up_in;
+    static std::array<ui::TextField*, kPriceRows.size()> fields{};
+    if (looked_up_in.lock().get() != &screen) {
+        for (std::size_t row = 0; row < kPriceRows.size(); ++row)
+            fields[row] = screen.price_field(kPriceRows[row].variable);
+        looked_up_in = screen.weak_from_this();
+    }
+    return fields;
+}
+
 }  // namespace
 
 void cennik() {
@@ -75,8 +88,6 @@ void cennik() {
         drawn[row] = saturate_round<i32>(kPriceRows[row].formula(terms, m.random.next()));
         price_of(m.state, row) = drawn[row];
     }
-    buyshell& screen = ui::screen<buyshell>();
-    for (std::size_t row = 0; row < kPriceRows.size(); ++row) {
-        screen.price_field(kPriceRows[row].variable)->set_number(drawn[row]);
-    }
+    const auto& fields = price_fields(ui::screen<buyshell>());
+    for (std::size_t row = 0; row < kPriceRows.size(); ++row) fields[row]->set_number(drawn[row]);
 }

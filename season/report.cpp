@@ -29,6 +29,16 @@ ui::Size report_size(int lines) {
     return {kWidth, lines_bottom(lines) + kSpacing + kButtonHeight + kMargin};
 }
 
+// The lines' names, made once: the report is built anew every season.
+const std::string& line_name(int index) {
+    static const auto names = [] {
+        std::array<std::string, et::kMostLines> all;
+        for (int i = 0; i < et::kMostLines; ++i) all[static_cast<std::size_t>(i)] = ui::array_element("t", i);
+        return all;
+    }();
+    return names[static_cast<std::size_t>(index)];
+}
+
 }  // namespace
 
 et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {.task_bar_entry = false}) {
@@ -36,8 +46,7 @@ et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {
                               nullptr, "Итоги сезона:");
     for (int i = 0; i < kMostLines; ++i) {
         const ui::Rect place{kMargin, lines_bottom(i), kWidth - 2 * kMargin, kLineHeight};
-        lines_[static_cast<std::size_t>(i)] =
-            add<ui::TextField>(ui::array_element("t", i), place, nullptr, kLineStyle);
+        lines_[static_cast<std::size_t>(i)] = add<ui::TextField>(line_name(i), place, nullptr, kLineStyle);
         if (i >= kLaidOutLines) lines_[static_cast<std::size_t>(i)]->set_visible(false);
     }
     cmdok_ = add<ui::Button>("cmdok", button_place(kLaidOutLines), nullptr, "OK");

@@ -4,7 +4,9 @@
 
 #include "core/kapitor.h"
 #include "core/module1.h"
+#include "screens/trade/buyshell.h"
 #include "season/market.h"
+#include "season/prices.h"
 #include "season/report.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
@@ -131,4 +133,18 @@ TEST_F(Season, ReportShowsSevenLinesAndGrowsForTheEighthAndNinth) {
     report_line("лишняя");
     EXPECT_EQ(game().strokaitogov, 10);
     EXPECT_EQ(line(8)->text(), "строка 8");
+}
+
+// Each program run has its own buy/sell screen; the prices drawn reach the fields of the one that exists.
+TEST_F(Season, PricesReachTheFieldsOfEachNewBuySellScreen) {
+    for (const double r : {0.0, 0.5}) {
+        ui::Program::begin(backend);
+        ui::screen<Kapitor>();
+        for (int i = 0; i < 19; ++i) draw({r});
+        cennik();
+        const buyshell& screen = ui::screen<buyshell>();
+        EXPECT_EQ(screen.price_field("cenarabochego")->text(), std::to_string(game().cenarabochego));
+        EXPECT_EQ(screen.price_field("cenacastle")->text(),
+                  std::to_string(game().possessions[PossessionIndex::castle].cena));
+    }
 }

@@ -1,0 +1,42 @@
+// Preloaded into a measured program (LD_PRELOAD) by the benchmark, so that the program measured is the
+// real one, started as a player starts it. It ends the process the moment the awaited window is first
+// painted: the first window of all, or with DELTSAR_BENCH_UNTIL=main-screen the game's main screen, the
+// game's questions answered on the way as a player would.
+#include <unistd.h>
+#include <QApplication>
+#include <QInputDialog>
+#include <QPushButton>
+#include <cstdlib>
+#include <cstring>
+
+#include "bench/paint_watch.h"
+
+namespace {
+
+constexpr const char* kMainScreenCaption = "Дельцарь 3.0";
+
+void answer(QWidget& window) {
+    if (auto* question = qobject_cast<QInputDialog*>(&window)) {
+        question->setTextValue(question->labelText() == "Введите имя" ? "Бенч" : "30");
+        question->accept();
+        return;
+    }
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == "Играть") button->click();
+    }
+}
+
+void window_painted(QWidget& window) {
+    const char* until = std::getenv("DELTSAR_BENCH_UNTIL");
+    const bool main_screen = until && std::strcmp(until, "main-screen") == 0;
+    if (!main_screen || window.windowTitle() == kMainScreenCaption) _exit(0);
+    answer(window);
+}
+
+void watch_paints() {
+    new PaintWatch(window_painted);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watch_paints)

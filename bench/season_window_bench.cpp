@@ -1,0 +1,99 @@
+// The season as a player feels it, through real widgets: the click on "Конец сезона", the report shown
+// and painted, the click on "OK" and the main screen brought up to date; against its floor, a bare Qt
+// dialog of nine text lines and a button created, shown, painted and closed the same way.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "bench/keep_alive.h"
+#include "bench/paint_watch.h"
+#include "core/module1.h"
+#include "core/startup.h"
+#include "ui/automation.h"
+#include "ui/program.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_backend.h"
+
+namespace {
+
+// Plays the start quickly, and closes every season report with a click on "OK" once it is painted.
+class ReportReader final : public ui::Automation {
+  public:
+    explicit ReportReader(PaintWatch& watch) : watch_(watch) {}
+    void plays_on(ui::qt::QtBackend& backend, ui::qt::QtPlayer& player) {
+        backend_ = &backend;
+        player_ = &player;
+    }
+
+    void run_modal(ui::Form& form) override {
+        if (auto* go = form.control("cmdgo")) static_cast<ui::Button*>(go)->player_click();
+        ui::Control* ok = form.control("cmdok");
+        ui::qt::FormWindow* window = backend_->window_of(form);
+        if (ok && window) watch_.after_paint(*window, [this, ok] { player_->click(*ok); });
+    }
+    void message_shown(const std::string&, const std::string&, ui::Icon) override {}
+    std::optional<std::string> answer_input(const std::string& prompt, const std::string&,
+                                            const std::string&) override {
+        return prompt == "Введите имя" ? "Бенч" : "30";
+    }
+
+  private:
+    PaintWatch& watch_;
+    ui::qt::QtBackend* backend_ = nullptr;
+    ui::qt::QtPlayer* player_ = nullptr;
+};
+
+// What the season leaves behind: the report's window deleted, the main screen repainted.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BM_SeasonWindow(benchmark::State& state) {
+    PaintWatch watch;
+    ReportReader reader(watch);
+    ui::qt::QtBackend backend(&reader);
+    ui::qt::QtPlayer player(backend);
+    reader.plays_on(backend, player);
+    reset_module1();
+    module1().random.make_repeatable(1);
+    ui::Program::begin(backend);
+    start_program();
+    settle();
+    ui::Control& end_turn = *ui::Program::current().find("Kapitor")->control("cmdendturn");
+    for (auto _ : state) {
+        keep_alive(game());
+        player.click(end_turn);
+        settle();
+    }
+    ui::Program::begin(backend);
+    settle();
+}
+
+constexpr const char* kLine = "Весна 1999 года: доход, расходы и новости сезона";
+
+void BM_SeasonWindowFloor(benchmark::State& state) {
+    PaintWatch watch;
+    for (auto _ : state) {
+        auto* dialog = new QDialog;
+        dialog->setWindowTitle("Итоги сезона:");
+        dialog->setFixedSize(760, 210);
+        for (int i = 0; i < 9; ++i) (new QLabel(kLine, dialog))->setGeometry(0, i * 20, 760, 20);
+        auto* ok = new QPushButton("OK", dialog);
+        ok->setGeometry(0, 180, 760, 30);
+        QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+        watch.after_paint(*dialog, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        dialog->exec();
+        delete dialog;
+        settle();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SeasonWindow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeasonWindowFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

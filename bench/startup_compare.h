@@ -1,0 +1,14 @@
+#pragma once
+
+// The game's start-up against its floor, each program started in turn so that both meet the same load
+// on the machine; every figure is the median of its runs.
+struct StartupFigures {
+    double game_seconds = 0;
+    double floor_seconds = 0;
+    long game_peak_kib = 0;
+    long floor_peak_kib = 0;
+};
+
+// Time to the first window painted (the game's first question, the floor's window) and the peak memory
+// up to the window a player plays in (the game's main screen, the floor's window).
+StartupFigures compare_startups(int runs);
