@@ -5,20 +5,11 @@
 
 #include "core/module1.h"
 #include "screens/casino/kazino.h"
+#include "tests/unit/test_support.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
 
 namespace {
-
-class NoPlayer final : public ui::Automation {
-  public:
-    void run_modal(ui::Form&) override {}
-    void message_shown(const std::string&, const std::string&, ui::Icon) override {}
-    std::optional<std::string> answer_input(const std::string&, const std::string&,
-                                            const std::string&) override {
-        return std::nullopt;
-    }
-};
 
 // A casino with chips enough for every bet and pull of a test.
 class CasinoTable : public ::testing::Test {

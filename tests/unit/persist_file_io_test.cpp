@@ -16,22 +16,12 @@
 
 #include "persist/file_system_calls.h"
 #include "persist/save_file_io.h"
+#include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-void write_bytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class FileIo : public ::testing::Test {
   protected:

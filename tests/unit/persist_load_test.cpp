@@ -17,6 +17,7 @@
 #include "persist/save_game.h"
 #include "screens/trade/buyshell.h"
 #include "season/market.h"
+#include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
@@ -46,17 +47,6 @@ class Player final : public ui::Automation {
         return prompt == "Введите имя" ? "Маша" : "25";
     }
 };
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-void write_bytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string with_line(const std::string& text, int line, const std::string& replacement) {
     std::size_t start = 0;

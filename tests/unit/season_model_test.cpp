@@ -8,20 +8,11 @@
 #include "season/market.h"
 #include "season/prices.h"
 #include "season/report.h"
+#include "tests/unit/test_support.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
 
 namespace {
-
-class NoPlayer final : public ui::Automation {
-  public:
-    void run_modal(ui::Form&) override {}
-    void message_shown(const std::string&, const std::string&, ui::Icon) override {}
-    std::optional<std::string> answer_input(const std::string&, const std::string&,
-                                            const std::string&) override {
-        return std::nullopt;
-    }
-};
 
 // A fresh game as the start-up leaves it, every question left unanswered.
 class Season : public ::testing::Test {
