@@ -166,6 +166,7 @@ Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", kSize, {.close_box = fa
 void Kapitor::build_info_panel() {
     auto* frame = add<ui::Frame>("frminfo", ui::Rect{kMargin, kMargin, kPanelWidth, kPanelHeight}, nullptr,
                                  "Информация");
+    keep_in_view(frame->rect());
     constexpr int kLabelW = 112;
     constexpr int kFieldX = kMargin + kLabelW;
     for (std::size_t i = 0; i < kPanelRows.size(); ++i) {

@@ -36,6 +36,11 @@ class Form : public std::enable_shared_from_this<Form> {
     Button* default_button() const { return default_button_; }
     void set_default_button(Button* button) { default_button_ = button; }
 
+    // The part of the screen that screens opened beside it leave in view wherever the desktop has room;
+    // empty for the whole screen.
+    const Rect& kept_in_view() const { return kept_in_view_; }
+    void keep_in_view(Rect part) { kept_in_view_ = part; }
+
     bool shown() const { return shown_; }
     bool in_modal_run() const { return modal_; }
     bool discarded() const { return discarded_; }
@@ -78,6 +83,7 @@ class Form : public std::enable_shared_from_this<Form> {
     void end_modal_run();
 
     std::string name_;
+    Rect kept_in_view_{};
     std::string caption_;
     Size size_;
     FormStyle style_;

@@ -12,6 +12,7 @@ struct Placement {
     std::vector<QRect> open;
     QRect room;
     QPoint wanted;
+    QRect kept = main;
 };
 
 // A 300×200 screen beside a 400×300 main window; the main window's right edge is at x 499 and the gap is 8.
@@ -38,11 +39,17 @@ TEST(WindowPlacement, RightThenLeftThenBelowThenClearOfTheMainWindowThenACascade
          QRect(0, 0, 450, 350),
          {32, 32}},
         {"the cascade kept inside the desktop", {100, 100, 400, 300}, {}, QRect(0, 0, 420, 420), {120, 132}},
+        {"over the main window's buttons, beside its panel, when nothing fits beside the window",
+         {200, 100, 400, 300},
+         {},
+         QRect(0, 0, 700, 500),
+         {358, 130},
+         {210, 130, 140, 200}},
     };
     for (const Placement& c : cases) {
-        EXPECT_EQ(place_beside_main(outer, c.main, c.open, c.room), c.wanted) << c.what;
-        EXPECT_TRUE(c.room.contains(QRect(place_beside_main(outer, c.main, c.open, c.room), outer)))
-            << c.what;
+        const QPoint at = place_beside_main(outer, c.main, c.kept, c.open, c.room);
+        EXPECT_EQ(at, c.wanted) << c.what;
+        EXPECT_TRUE(c.room.contains(QRect(at, outer))) << c.what;
     }
 }
 

@@ -122,6 +122,13 @@ QRect free_area(const QWidget* near) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// The part of the main window that the screens beside it leave uncovered, on the desktop.
+QRect kept_in_view(const FormWindow& main) {
+    const Rect& part = main.form().kept_in_view();
+    if (part.w <= 0 || part.h <= 0) return main.frameGeometry();
+    return {main.geometry().topLeft() + QPoint(part.x, part.y), QSize(part.w, part.h)};
+}
+
 }  // namespace
 
 void QtBackend::place(FormWindow& window) {
@@ -141,7 +148,7 @@ void QtBackend::place(FormWindow& window) {
         if (other != &window && other != main && other->isVisible() && !form->in_modal_run())
             open.push_back(other->frameGeometry());
     }
-    window.move(place_beside_main(outer, main->frameGeometry(), open, room));
+    window.move(place_beside_main(outer, main->frameGeometry(), kept_in_view(*main), open, room));
 }
 
 QWidget* QtBackend::raiser(const QWidget* except) const {

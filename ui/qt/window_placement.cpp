@@ -85,12 +85,15 @@ std::optional<QPoint> first_clear(QSize outer, const std::vector<QPoint>& candid
 
 }  // namespace
 
-QPoint place_beside_main(QSize outer, const QRect& main, const std::vector<QRect>& open, const QRect& room) {
-    const std::vector<QPoint> candidates = corners(outer, main, open, room);
-    std::vector<QRect> avoid = open;
-    avoid.push_back(main);
-    if (const auto at = first_clear(outer, candidates, main, avoid, room)) return *at;
-    if (const auto at = first_clear(outer, candidates, main, {main}, room)) return *at;
+QPoint place_beside_main(QSize outer, const QRect& main, const QRect& kept, const std::vector<QRect>& open,
+                         const QRect& room) {
+    for (const QRect& clear : {main, kept}) {
+        const std::vector<QPoint> candidates = corners(outer, clear, open, room);
+        std::vector<QRect> avoid = open;
+        avoid.push_back(clear);
+        if (const auto at = first_clear(outer, candidates, clear, avoid, room)) return *at;
+        if (const auto at = first_clear(outer, candidates, clear, {clear}, room)) return *at;
+    }
     const int step = kCascadeStep * static_cast<int>(open.size() + 1);
     return keep_inside(main.topLeft() + QPoint(step, step), outer, room);
 }

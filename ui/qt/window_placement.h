@@ -9,9 +9,11 @@ namespace ui::qt {
 
 // Where a non-modal screen of the given outer size opens: right of the main window, then left of it,
 // then below it, each place clear of the main window and of the screens already open; failing that
-// clear of the main window alone; failing that a cascade from the main window's corner. Always inside
+// clear of the main window alone; failing that the same beside the part of the main window that must
+// stay in view (its info panel); failing that a cascade from the main window's corner. Always inside
 // the desktop's free area.
-QPoint place_beside_main(QSize outer, const QRect& main, const std::vector<QRect>& open, const QRect& room);
+QPoint place_beside_main(QSize outer, const QRect& main, const QRect& kept, const std::vector<QRect>& open,
+                         const QRect& room);
 
 // The top left corner that centres a window of the given outer size over another, inside the free area.
 QPoint centre_over(QSize outer, const QRect& over, const QRect& room);
