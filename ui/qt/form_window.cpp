@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <algorithm>
 
 #include "ui/automation.h"
+#include "ui/qt/chart_view.h"
 #include "ui/qt/drawings.h"
 #include "ui/qt/qt_text.h"
 
@@ -201,6 +203,8 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
         case ControlKind::dir_list:
         case ControlKind::file_list:
             return new QListWidget(parent);
+        case ControlKind::chart:
+            return new ChartView(static_cast<Chart&>(control), parent);
     }
     return new QWidget(parent);
 }
@@ -209,6 +213,12 @@ void FormWindow::connect_player(Control& control, QWidget* widget) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
     hover_targets_[widget] = &control;
+    if (auto* view = qobject_cast<QChartView*>(widget)) {
+        // The chart's pointer moves are the view's inner area's.
+        view->viewport()->setMouseTracking(true);
+        view->viewport()->installEventFilter(this);
+        hover_targets_[view->viewport()] = &control;
+    }
     switch (control.kind()) {
         case ControlKind::button:
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
@@ -266,9 +276,13 @@ void FormWindow::sync(Control& control) {
     if (!spoken.empty()) widget->setAccessibleName(qstr(spoken));
     const QSignalBlocker blocker(widget);
     switch (control.kind()) {
-        case ControlKind::button:
-            static_cast<QPushButton*>(widget)->setText(qstr(static_cast<Button&>(control).caption()));
+        case ControlKind::button: {
+            auto& button = static_cast<Button&>(control);
+            static_cast<QPushButton*>(widget)->setText(qstr(button.caption()));
+            if (!button.shortcut().empty())
+                static_cast<QPushButton*>(widget)->setShortcut(QKeySequence(qstr(button.shortcut())));
             break;
+        }
         case ControlKind::label:
             static_cast<QLabel*>(widget)->setText(qstr(static_cast<Label&>(control).caption()));
             break;
@@ -324,6 +338,9 @@ void FormWindow::sync(Control& control) {
             widget->update();
             break;
         case ControlKind::line:
+            break;
+        case ControlKind::chart:
+            static_cast<ChartView*>(widget)->sync();
             break;
     }
 }

@@ -1,10 +1,13 @@
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -45,7 +48,10 @@ void send_text(QWidget& target, const QString& typed) {
 }  // namespace
 
 void QtPlayer::click(Control& control) {
-    QWidget& target = widget(control);
+    QWidget* target_widget = &widget(control);
+    // A chart takes the clicks in its inner area.
+    if (auto* view = qobject_cast<QChartView*>(target_widget)) target_widget = view->viewport();
+    QWidget& target = *target_widget;
     QPoint at = target.rect().center();
     if (auto* box = qobject_cast<QCheckBox*>(&target))
         at = indicator_point(*box, QStyle::SE_CheckBoxIndicator);
@@ -134,6 +140,11 @@ std::vector<std::string> QtPlayer::items(Control& control) {
     } else if (auto* rows = qobject_cast<QListWidget*>(&target)) {
         for (int i = 0; i < rows->count(); ++i)
             all.push_back(rows->item(i)->data(Qt::UserRole).toString().toStdString());
+    } else if (auto* view = qobject_cast<QChartView*>(&target)) {
+        // The chart's lines as drawn: those shown, under their legend names (the zero line has none).
+        for (QAbstractSeries* line : view->chart()->series()) {
+            if (line->isVisible() && !line->name().isEmpty()) all.push_back(line->name().toStdString());
+        }
     }
     return all;
 }

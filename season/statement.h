@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/history.h"
+
+// How the cash went from one snapshot to the next: it always adds up, because the player's own deals are
+// whatever the booked lines leave of the change.
+struct Statement {
+    std::int64_t nachalo = 0;
+    std::int64_t dohod = 0;
+    std::int64_t dividendy = 0;
+    std::int64_t rashod = 0;
+    std::int64_t proisshestvia = 0;
+    std::int64_t sdelki = 0;
+    std::int64_t konec = 0;
+    std::int64_t procenti = 0;
+    std::int64_t rostkredita = 0;
+};
+
+// The statement of the season that ended with snapshot `i`, 1 <= i < the number of snapshots.
+Statement statement(const History& history, std::size_t i);
