@@ -25,10 +25,12 @@ Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
 void History::begin(const GameState& s) {
     snapshots_.clear();
     snapshots_.push_back(take_snapshot(s, {}));
+    if (on_change) on_change();
 }
 
 void History::record(const GameState& s, const SeasonBookings& booked) {
     snapshots_.push_back(take_snapshot(s, booked));
+    if (on_change) on_change();
 }
 
 History& history() {

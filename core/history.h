@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/game_state.h"
@@ -43,6 +44,9 @@ class History {
     void begin(const GameState& s);
     void record(const GameState& s, const SeasonBookings& booked);
     const std::vector<Snapshot>& snapshots() const { return snapshots_; }
+
+    // Told after every new snapshot, so that the charts on screen follow the game.
+    std::function<void()> on_change;
 
   private:
     std::vector<Snapshot> snapshots_;

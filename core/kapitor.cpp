@@ -80,7 +80,7 @@ struct Hint {
     const char* text;
 };
 
-const std::array<Hint, 27> kHints{{
+const std::array<Hint, 29> kHints{{
     {"cmdendturn", "Завершить текущий сезон (турн)"},
     {"cmdbuyshell", "Тут можно купить всё что нужно дельцарю"},
     {"cmdbizja", "Здесь вы будете куплять/продовать акции различных компаний"},
@@ -108,6 +108,8 @@ const std::array<Hint, 27> kHints{{
     {"txtrabocii", "Количество рабочих"},
     {"txtall", "Ваш баланс"},
     {"txtvremia", "Текущее время года и сезон "},
+    {"chsostoianie", "Ваше состояние за последние сезоны; щёлкните, чтобы открыть графики"},
+    {"cmdgrafiki", "Графики денег и биржи по сезонам и итоги каждого сезона"},
 }};
 
 // The panel's fields read like text on the window, without a border.
@@ -118,6 +120,7 @@ constexpr ui::TextFieldStyle kPanelField{.read_only = true, .border = false, .wi
 Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", {657, 462}, {.close_box = false}) {
     build_info_panel();
     build_buttons();
+    build_chart_band();
     txthelp = add<ui::TextField>("txthelp", ui::Rect{8, 430, 641, 24}, nullptr, kPanelField);
     txthelp->set_accessible_name("Подсказка");
     wire_hints();

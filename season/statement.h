@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,3 +22,21 @@ struct Statement {
 
 // The statement of the season that ended with snapshot `i`, 1 <= i < the number of snapshots.
 Statement statement(const History& history, std::size_t i);
+
+// The statement's lines under their own names, the cash lines from start to end first.
+struct StatementLine {
+    const char* name;
+    std::int64_t Statement::*amount;
+};
+inline constexpr std::size_t kCashLines = 7;
+inline constexpr std::array<StatementLine, 9> kStatementLines{{
+    {"nachalo", &Statement::nachalo},
+    {"dohod", &Statement::dohod},
+    {"dividendy", &Statement::dividendy},
+    {"rashod", &Statement::rashod},
+    {"proisshestvia", &Statement::proisshestvia},
+    {"sdelki", &Statement::sdelki},
+    {"konec", &Statement::konec},
+    {"procenti", &Statement::procenti},
+    {"rostkredita", &Statement::rostkredita},
+}};

@@ -10,6 +10,10 @@ Chart::Chart(Form& form, std::string name, Rect rect, Control* container, ChartS
     : Control(form, std::move(name), ControlKind::chart, rect, container), style_(style) {}
 
 void Chart::set_data(std::vector<std::string> points, std::vector<ChartSeries> series) {
+    // A line the player switched off stays off when the next season's points come.
+    if (series.size() == series_.size()) {
+        for (std::size_t i = 0; i < series.size(); ++i) series[i].visible = series_[i].visible;
+    }
     points_ = std::move(points);
     series_ = std::move(series);
     ++data_version_;

@@ -33,6 +33,7 @@ class Chart : public Control {
     const std::vector<ChartSeries>& series() const { return series_; }
     // Grows by one each time set_data replaces the points and series, so a backend redraws only then.
     std::size_t data_version() const { return data_version_; }
+    // New points and lines; while the number of lines stays, each keeps whether it is switched on.
     void set_data(std::vector<std::string> points, std::vector<ChartSeries> series);
     // The names of the lines shown, in order.
     std::vector<std::string> visible_names() const;
