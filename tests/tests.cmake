@@ -33,5 +33,5 @@ endforeach()
 # The Qt backend's own manners: the keyboard and what a screen reader hears.
 file(GLOB QT_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit_qt/*.cpp)
 add_executable(deltsar-qt-unit-tests ${QT_UNIT_TEST_SOURCES})
-target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_ui_qt Qt6::Test GTest::gtest)
+target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_game deltsar_ui_qt Qt6::Test GTest::gtest)
 gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

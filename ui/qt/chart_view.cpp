@@ -17,7 +17,8 @@ namespace ui::qt {
 
 namespace {
 
-constexpr int kSeasonLabels = 6;
+// A season's name needs this much of the chart's width to be read whole, the legend beside the lines.
+constexpr int kSeasonLabelWidth = 160;
 // Beyond this many points a line is drawn from the lowest and highest value of each stretch, which keeps
 // its shape on the screen and the chart quick to open for a very long game.
 constexpr std::size_t kMaxDrawnPoints = 1200;
@@ -25,31 +26,37 @@ constexpr std::size_t kMaxDrawnPoints = 1200;
 QList<QPointF> drawn_points(const std::vector<double>& values) {
     QList<QPointF> points;
     const std::size_t n = values.size();
+    auto keep = [&](std::size_t i) {
+        if (points.isEmpty() || points.back().x() < static_cast<double>(i))
+            points.append(QPointF(static_cast<double>(i), values[i]));
+    };
     if (n <= kMaxDrawnPoints) {
         points.reserve(static_cast<qsizetype>(n));
-        for (std::size_t i = 0; i < n; ++i) points.append(QPointF(static_cast<double>(i), values[i]));
+        for (std::size_t i = 0; i < n; ++i) keep(i);
         return points;
     }
     const std::size_t stretch = (n + kMaxDrawnPoints / 2 - 1) / (kMaxDrawnPoints / 2);
-    points.reserve(static_cast<qsizetype>(2 * (n / stretch + 1)));
+    points.reserve(static_cast<qsizetype>(kMaxDrawnPoints + 2));
+    keep(0);
     for (std::size_t from = 0; from < n; from += stretch) {
-        const std::size_t to = std::min(n, from + stretch);
-        const auto [low, high] = std::minmax_element(values.begin() + static_cast<std::ptrdiff_t>(from),
-                                                     values.begin() + static_cast<std::ptrdiff_t>(to));
-        const auto first = std::min(low, high) - values.begin();
-        const auto second = std::max(low, high) - values.begin();
-        points.append(QPointF(static_cast<double>(first), values[static_cast<std::size_t>(first)]));
-        if (second != first)
-            points.append(QPointF(static_cast<double>(second), values[static_cast<std::size_t>(second)]));
+        const auto begin = values.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto [low, high] =
+            std::minmax_element(begin, begin + static_cast<std::ptrdiff_t>(std::min(stretch, n - from)));
+        const auto first = static_cast<std::size_t>(std::min(low, high) - values.begin());
+        const auto second = static_cast<std::size_t>(std::max(low, high) - values.begin());
+        keep(first);
+        keep(second);
     }
+    keep(n - 1);
     return points;
 }
 
-QCategoryAxis* season_axis(const std::vector<std::string>& points) {
+QCategoryAxis* season_axis(const std::vector<std::string>& points, int width) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const std::size_t n = points.size();
-    const std::size_t step = std::max<std::size_t>(1, (n + kSeasonLabels - 1) / kSeasonLabels);
+    const auto labels = static_cast<std::size_t>(std::max(2, width / kSeasonLabelWidth));
+    const std::size_t step = std::max<std::size_t>(1, (n + labels - 1) / labels);
     for (std::size_t i = 0; i < n; i += step) axis->append(qstr(points[i]), static_cast<double>(i));
     axis->setRange(0, std::max<double>(1, static_cast<double>(n) - 1));
     return axis;
@@ -97,30 +104,22 @@ void ChartView::rebuild() {
         c->removeAxis(axis);
         delete axis;
     }
-    QCategoryAxis* x = season_axis(chart_.points());
+    QCategoryAxis* x = season_axis(chart_.points(), chart_.rect().w);
     QValueAxis* y = money_axis(chart_.series());
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     x->setVisible(chart_.style().axes);
     y->setVisible(chart_.style().axes);
 
-    auto* zero = new QLineSeries;
-    zero->setObjectName("zero");
-    zero->append(0, 0);
-    zero->append(x->max(), 0);
-    QPen zero_pen(palette().color(QPalette::WindowText));
-    zero_pen.setWidthF(1.5);
-    zero->setPen(zero_pen);
-    c->addSeries(zero);
-    zero->attachAxis(x);
-    zero->attachAxis(y);
-    for (QLegendMarker* marker : c->legend()->markers(zero)) marker->setVisible(false);
-
+    lines_.clear();
     const auto& series = chart_.series();
     for (std::size_t i = 0; i < series.size(); ++i) {
         auto* line = new QLineSeries;
+        lines_.push_back(line);
         line->setName(qstr(series[i].name));
         line->replace(drawn_points(series[i].values));
+        // Hues spread round the circle, so that no two of the ten companies share a colour.
+        line->setColor(QColor::fromHsv(static_cast<int>(i * 360 / series.size()), 200, 190));
         c->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
@@ -135,14 +134,24 @@ void ChartView::rebuild() {
             connect(marker, &QLegendMarker::clicked, this, [this, i] { chart_.player_toggle(i); });
         }
     }
+    auto* zero = new QLineSeries;
+    zero->setObjectName("zero");
+    zero->append(0, 0);
+    zero->append(x->max(), 0);
+    // Drawn over the lines, so that it shows even where a line runs along zero.
+    QPen zero_pen(palette().color(QPalette::WindowText), 1, Qt::DashLine);
+    zero->setPen(zero_pen);
+    c->addSeries(zero);
+    zero->attachAxis(x);
+    zero->attachAxis(y);
+    for (QLegendMarker* marker : c->legend()->markers(zero)) marker->setVisible(false);
 }
 
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
 void ChartView::show_state() {
     const auto& series = chart_.series();
-    const QList<QAbstractSeries*> lines = chart()->series();
     for (std::size_t i = 0; i < series.size(); ++i) {
-        auto* line = static_cast<QLineSeries*>(lines.at(static_cast<qsizetype>(i) + 1));
+        QLineSeries* line = lines_[i];
         line->setVisible(series[i].visible);
         QPen pen = line->pen();
         pen.setWidthF(series[i].emphasized ? 3.5 : 1.5);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QChartView>
+#include <QLineSeries>
 #include <cstddef>
+#include <vector>
 
 #include "ui/chart.h"
 
@@ -22,6 +24,7 @@ class ChartView final : public QChartView {
     void show_state();
 
     Chart& chart_;
+    std::vector<QLineSeries*> lines_;  // the model's series in order, the zero line apart
     std::size_t shown_version_ = 0;
     bool built_ = false;
 };
