@@ -1,4 +1,4 @@
-// make bench: the benchmarks' table, then the three ratios against their floors and their targets.
+// make bench: the benchmarks' table, then the ratios against their floors and their targets.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
                 ratio("BM_StartupGame/iterations:20/real_time", "BM_StartupBareQt/iterations:20/real_time"));
     std::printf("memory-vs-bare-qt: %.2f (target 1.3)\n",
                 static_cast<double>(peak_kib["game"]) / static_cast<double>(peak_kib["bare"]));
+    const double charts_ms = reporter.seconds["BM_OpenCharts/real_time"] * 1000;
+    std::printf("charts-10000-seasons-vs-exchange: %.2f (%.1f ms, target under 200 ms)\n",
+                ratio("BM_OpenCharts/real_time", "BM_OpenExchange/real_time"), charts_ms);
     benchmark::Shutdown();
     return 0;
 }

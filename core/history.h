@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "core/game_state.h"
 
@@ -37,19 +37,23 @@ struct Snapshot {
 
 Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked);
 
+// A long game's snapshots stay where they are as the history grows: a season's record never moves the
+// earlier ones.
+using Snapshots = std::deque<Snapshot>;
+
 // The snapshots of the running game, the first at its start or load, then one a season.
 class History {
   public:
     // A new game or a load: the history starts again from the state as it is.
     void begin(const GameState& s);
     void record(const GameState& s, const SeasonBookings& booked);
-    const std::vector<Snapshot>& snapshots() const { return snapshots_; }
+    const Snapshots& snapshots() const { return snapshots_; }
 
     // Told after every new snapshot, so that the charts on screen follow the game.
     std::function<void()> on_change;
 
   private:
-    std::vector<Snapshot> snapshots_;
+    Snapshots snapshots_;
 };
 
 History& history();

@@ -20,7 +20,7 @@ const std::array<MoneyLine, 5> kMoneyLines{{
     {"Недвижимость", &Snapshot::nedvizimost},
 }};
 
-std::vector<std::string> season_points(const std::vector<Snapshot>& snaps, std::size_t from) {
+std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from) {
     std::vector<std::string> points;
     points.reserve(snaps.size() - from);
     for (std::size_t i = from; i < snaps.size(); ++i) points.push_back(season_label(snaps[i]));
@@ -28,7 +28,7 @@ std::vector<std::string> season_points(const std::vector<Snapshot>& snaps, std::
 }
 
 template <class Read>
-std::vector<double> values(const std::vector<Snapshot>& snaps, std::size_t from, Read read) {
+std::vector<double> values(const Snapshots& snaps, std::size_t from, Read read) {
     std::vector<double> line;
     line.reserve(snaps.size() - from);
     for (std::size_t i = from; i < snaps.size(); ++i) line.push_back(static_cast<double>(read(snaps[i])));
@@ -37,9 +37,9 @@ std::vector<double> values(const std::vector<Snapshot>& snaps, std::size_t from,
 
 }  // namespace
 
-ChartData money_chart(const History& history) {
+ui::ChartData money_chart(const History& history) {
     const auto& snaps = history.snapshots();
-    ChartData data{.points = season_points(snaps, 0), .series = {}};
+    ui::ChartData data{.points = season_points(snaps, 0), .series = {}};
     for (const MoneyLine& line : kMoneyLines) {
         data.series.push_back({.name = line.name, .values = values(snaps, 0, [&](const Snapshot& s) {
                                                       return s.*line.figure;
@@ -48,9 +48,9 @@ ChartData money_chart(const History& history) {
     return data;
 }
 
-ChartData exchange_chart(const History& history) {
+ui::ChartData exchange_chart(const History& history) {
     const auto& snaps = history.snapshots();
-    ChartData data{.points = season_points(snaps, 0), .series = {}};
+    ui::ChartData data{.points = season_points(snaps, 0), .series = {}};
     for (std::size_t c = 0; c < kCompanies; ++c) {
         const i32 stake = snaps.empty() ? 0 : snaps.back().pr[c];
         std::string name(kCompanyInfo[c].shown);
@@ -62,10 +62,10 @@ ChartData exchange_chart(const History& history) {
     return data;
 }
 
-ChartData fortune_chart(const History& history, std::size_t seasons) {
+ui::ChartData fortune_chart(const History& history, std::size_t seasons) {
     const auto& snaps = history.snapshots();
     const std::size_t from = snaps.size() > seasons ? snaps.size() - seasons : 0;
-    ChartData data{.points = season_points(snaps, from), .series = {}};
+    ui::ChartData data{.points = season_points(snaps, from), .series = {}};
     data.series.push_back(
         {.name = "Состояние", .values = values(snaps, from, [](const Snapshot& s) { return s.sostoianie; })});
     return data;

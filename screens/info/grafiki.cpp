@@ -29,12 +29,6 @@ const std::array<const char*, kStatementLines.size()> kLineCaptions{{
 constexpr ui::Rect kChartRect{8, 40, 744, 424};
 constexpr int kRowHeight = 26;
 constexpr ui::TextFieldStyle kFigure{.read_only = true, .border = false, .window_background = true};
-constexpr std::size_t kMainScreenSeasons = 12;
-
-void show_fortune(Kapitor& main) {
-    ChartData data = fortune_chart(history(), kMainScreenSeasons);
-    main.chsostoianie->set_data(std::move(data.points), std::move(data.series));
-}
 
 }  // namespace
 
@@ -44,6 +38,8 @@ grafiki::grafiki() : Form(kName, "Графики", {760, 520}, {.task_bar_entry 
     optitogi = add<ui::OptionButton>("optitogi", ui::Rect{264, 8, 160, 24}, nullptr, "Итоги сезона");
     chdengi = add<ui::Chart>("chdengi", kChartRect, nullptr, ui::ChartStyle{});
     chbirja = add<ui::Chart>("chbirja", kChartRect, nullptr, ui::ChartStyle{});
+    chdengi->set_source([] { return money_chart(history()); });
+    chbirja->set_source([] { return exchange_chart(history()); });
     chdengi->set_accessible_name("График денег по сезонам");
     chbirja->set_accessible_name("График стоимости компаний по сезонам");
     build_statement();
@@ -96,10 +92,8 @@ void grafiki::refresh() {
     const std::size_t count = history().snapshots().size();
     if (chosen_ + 1 >= followed_ || chosen_ >= count) chosen_ = count > 1 ? count - 1 : 0;
     followed_ = count;
-    ChartData money = money_chart(history());
-    chdengi->set_data(std::move(money.points), std::move(money.series));
-    ChartData exchange = exchange_chart(history());
-    chbirja->set_data(std::move(exchange.points), std::move(exchange.series));
+    chdengi->refresh();
+    chbirja->refresh();
     show_statement();
 }
 
@@ -142,6 +136,6 @@ void open_grafiki() {
 
 void follow_history() {
     ui::Program& program = ui::Program::current();
-    if (auto* main = static_cast<Kapitor*>(program.find(Kapitor::kName))) show_fortune(*main);
+    if (auto* main = static_cast<Kapitor*>(program.find(Kapitor::kName))) main->chsostoianie->refresh();
     if (auto* charts = static_cast<grafiki*>(program.find(grafiki::kName))) charts->refresh();
 }
