@@ -5,6 +5,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QValueAxis>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "ui/qt/chart_view.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/sparkline_view.h"
 
 namespace {
 
@@ -175,6 +177,41 @@ TEST_F(Charts, AVeryLongGameKeepsEveryExtremeOfALine) {
     EXPECT_TRUE(std::any_of(cash.begin(), cash.end(), [](const QPointF& p) { return p.y() == 900000; }));
     EXPECT_EQ(cash.front().x(), 0);
     EXPECT_EQ(cash.back().x(), 10002);
+}
+
+}  // namespace
+
+namespace {
+
+class Band final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Band";
+    Band() : Form(kName, "Band", {300, 120}) {
+        chart = add<ui::Chart>("chart", ui::Rect{0, 0, 300, 120}, nullptr,
+                               ui::ChartStyle{.legend = false, .axes = false});
+        chart->set_source([] {
+            return ui::ChartData{.points = {"Весна 1999", "Лето 1999"},
+                                 .series = {{.name = "Состояние", .values = {100, -50}}}};
+        });
+        chart->on_click = [this] { ++clicks; };
+    }
+    ui::Chart* chart;
+    int clicks = 0;
+};
+
+TEST(SmallChart, PaintsItsLineWithoutAChartSceneAndTakesClicks) {
+    ui::qt::QtBackend backend;
+    ui::Program::begin(backend);
+    Band& band = ui::screen<Band>();
+    band.show();
+    QWidget* widget = backend.window_for(band).widget_of(*band.chart);
+    auto* line = dynamic_cast<ui::qt::SparklineView*>(widget);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->drawn_names(), std::vector<std::string>{"Состояние"});
+    EXPECT_FALSE(widget->grab().isNull());
+    QTest::mouseClick(widget, Qt::LeftButton);
+    EXPECT_EQ(band.clicks, 1);
+    ui::Program::begin(backend);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/qt/chart_view.h"
 #include "ui/qt/drawings.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/sparkline_view.h"
 
 namespace ui::qt {
 
@@ -203,8 +204,12 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
         case ControlKind::dir_list:
         case ControlKind::file_list:
             return new QListWidget(parent);
-        case ControlKind::chart:
-            return new ChartView(static_cast<Chart&>(control), parent);
+        case ControlKind::chart: {
+            // A chart without axes is small and may be on screen from the start: it needs no chart scene.
+            auto& chart = static_cast<Chart&>(control);
+            if (!chart.style().axes) return new SparklineView(chart, parent);
+            return new ChartView(chart, parent);
+        }
     }
     return new QWidget(parent);
 }
@@ -340,7 +345,10 @@ void FormWindow::sync(Control& control) {
         case ControlKind::line:
             break;
         case ControlKind::chart:
-            static_cast<ChartView*>(widget)->sync();
+            if (auto* line = dynamic_cast<SparklineView*>(widget))
+                line->sync();
+            else
+                static_cast<ChartView*>(widget)->sync();
             break;
     }
 }

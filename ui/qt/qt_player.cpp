@@ -18,6 +18,7 @@
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/sparkline_view.h"
 
 namespace ui::qt {
 
@@ -139,6 +140,8 @@ std::vector<std::string> QtPlayer::items(Control& control) {
     } else if (auto* rows = qobject_cast<QListWidget*>(&target)) {
         for (int i = 0; i < rows->count(); ++i)
             all.push_back(rows->item(i)->data(Qt::UserRole).toString().toStdString());
+    } else if (auto* line = dynamic_cast<SparklineView*>(&target)) {
+        all = line->drawn_names();
     } else if (auto* view = qobject_cast<QChartView*>(&target)) {
         // The chart's lines as drawn: those shown, under their legend names (the zero line has none).
         for (QAbstractSeries* line : view->chart()->series()) {
