@@ -139,6 +139,25 @@ TEST_F(Charts, LegendEntriesSwitchTheirLinesAndTheChoiceOutlivesANewSeason) {
     EXPECT_TRUE(line("chdengi", "Наличные")->isVisible());
 }
 
+TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
+    static_cast<ui::OptionButton*>(screen().control("optitogi"))->player_click();
+    QWidget& window = backend.window_for(screen());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto shows = [&](const std::string& season) {
+        // A button's key presses it the way a click does, after its short press animation.
+        return QTest::qWaitFor([&] {
+            return static_cast<ui::Label*>(screen().control("lblsezon"))->caption() ==
+                   "Итоги сезона: " + season;
+        });
+    };
+    EXPECT_TRUE(shows("Лето 1999"));
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_TRUE(shows("Весна 1999"));
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_TRUE(shows("Лето 1999"));
+}
+
 TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {
     QLineSeries* held = line("chbirja", "Microsoft (12%)");
     QLineSeries* other = line("chbirja", "IBM");
