@@ -1,5 +1,5 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
-PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n
+PACKAGES := cmake g++ make dpkg-dev qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n
 JOBS ?= $(shell nproc)
 
 .PHONY: all run test shots package soak bench fuzz deps clean

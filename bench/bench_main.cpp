@@ -56,6 +56,11 @@ int main(int argc, char** argv) {
     std::printf("startup-vs-bare-qt: %.2f (target 1.15)\n", start.game_seconds / start.floor_seconds);
     std::printf("memory-vs-bare-qt: %.2f (target 1.15)\n",
                 static_cast<double>(start.game_peak_kib) / static_cast<double>(start.floor_peak_kib));
+    if (reporter.seconds.count("BM_OpenCharts") && reporter.seconds.count("BM_OpenExchange")) {
+        std::printf("charts-10000-seasons-vs-exchange: %.2f (%.1f ms, target under 200 ms)\n",
+                    reporter.seconds["BM_OpenCharts"] / reporter.seconds["BM_OpenExchange"],
+                    reporter.seconds["BM_OpenCharts"] * 1e3);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -122,7 +122,7 @@ struct Hint {
     const char* text;
 };
 
-const std::array<Hint, 27> kHints{{
+const std::array<Hint, 29> kHints{{
     {"cmdendturn", "Завершить текущий сезон (турн)"},
     {"cmdbuyshell", "Тут можно купить всё что нужно дельцарю"},
     {"cmdbizja", "Здесь вы будете куплять/продовать акции различных компаний"},
@@ -150,6 +150,8 @@ const std::array<Hint, 27> kHints{{
     {"txtrabocii", "Количество рабочих"},
     {"txtall", "Ваш баланс"},
     {"txtvremia", "Текущее время года и сезон "},
+    {"chsostoianie", "Ваше состояние за последние сезоны; щёлкните, чтобы открыть графики"},
+    {"cmdgrafiki", "Графики денег и биржи по сезонам и итоги каждого сезона"},
 }};
 
 }  // namespace
@@ -157,6 +159,7 @@ const std::array<Hint, 27> kHints{{
 Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", kSize, {.close_box = false}) {
     build_info_panel();
     build_buttons();
+    build_chart_band();
     txthelp = add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight},
                                  nullptr, ui::fields::kHintLine);
     txthelp->set_accessible_name("Подсказка");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/chart.h"
 #include "ui/form.h"
 
 // The main screen: the info panel, the buttons that lead everywhere, and the hint line.
@@ -32,6 +33,8 @@ class Kapitor final : public ui::Form {
     ui::Button* cmdup;
     ui::Button* cmdzdorovie;
     ui::Button* cmdhospital;
+    ui::Chart* chsostoianie;
+    ui::Button* cmdgrafiki;
 
   protected:
     // Closing the main window some other way is leaving the game as "Выход" does.
@@ -40,6 +43,7 @@ class Kapitor final : public ui::Form {
   private:
     void build_info_panel();
     void build_buttons();
+    void build_chart_band();
     void wire_hints();
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/random_source.h"
 
-// The program module: it owns the one game state and the one random source for the whole run.
+// The program module: it owns the one game state, the running game's history and the one random source
+// for the whole run.
 struct Module1 {
     GameState state;
+    History history;
     RandomSource random;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "core/history.h"
 #include "core/kapitor.h"
 #include "core/module1.h"
 #include "core/sloznostigri.h"
@@ -92,6 +93,7 @@ void startup_sequence(Kapitor& screen) {
     cennik();
     proverka();
     poroverkabirza();
+    history().begin(s);
 }
 
 void start_program() {

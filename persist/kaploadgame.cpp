@@ -1,3 +1,4 @@
+#include "core/history.h"
 #include "core/kapitor.h"
 #include "core/module1.h"
 #include "core/startup.h"
@@ -58,5 +59,6 @@ bool kaploadgame() {
     proverka();
     poroverkabirza();
     show_difficulty(s.sloznost);
+    history().begin(s);
     return true;
 }

@@ -2,29 +2,25 @@
 
 #include "core/module1.h"
 
-namespace {
-
-std::int64_t dividends(const GameState& s) {
+std::int64_t season_dividends(const GameState& s) {
     std::int64_t sum = 0;
     for (const Company& company : s.companies) sum += company.dahod;
     return sum;
 }
 
-}  // namespace
-
 void minusdohod() {
     GameState& s = game();
-    s.dohod = saturate<i32>(s.dohod - dividends(s));
+    s.dohod = saturate<i32>(s.dohod - season_dividends(s));
 }
 
 void plusdohod() {
     GameState& s = game();
-    s.dohod = saturate<i32>(s.dohod + dividends(s));
+    s.dohod = saturate<i32>(s.dohod + season_dividends(s));
 }
 
 void book_cash() {
     GameState& s = game();
-    s.nalichnie = saturate<i32>(std::int64_t{s.nalichnie} + s.dohod - s.rashod + dividends(s));
+    s.nalichnie = saturate<i32>(std::int64_t{s.nalichnie} + s.dohod - s.rashod + season_dividends(s));
 }
 
 void grow_loan() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/game_state.h"
+
 // The season income holds the building income and the dividends; the turn books them apart, because the
 // dividends change with the market move in between.
 
@@ -14,3 +18,6 @@ void book_cash();
 
 // The loan grows by five percent a season.
 void grow_loan();
+
+// The sum of the ten holdings' season dividends.
+std::int64_t season_dividends(const GameState& s);

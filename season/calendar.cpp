@@ -43,6 +43,11 @@ Outcome end_year(GameState& s) {
 
 }  // namespace
 
+std::string_view season_name(i16 sezon) {
+    if (sezon < 1 || sezon > static_cast<i16>(kSeasonNames.size())) return {};
+    return kSeasonNames[static_cast<std::size_t>(sezon - 1)];
+}
+
 Outcome advance_calendar() {
     GameState& s = game();
     s.sezon = saturate<i16>(s.sezon + 1);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/history.h"
 #include "core/kapitor.h"
 #include "core/module1.h"
 #include "season/booking.h"
@@ -43,19 +44,32 @@ Outcome season_report(const std::string& season, i16 year) {
     return ui::Program::current().ended() ? Outcome::game_over : Outcome::goes_on;
 }
 
+// The season's cash lines as they are booked, for the season statement.
+void book_season(SeasonBookings& booked) {
+    const GameState& s = game();
+    booked.dohod = s.dohod;
+    booked.dividendy = season_dividends(s);
+    booked.rashod = -std::int64_t{s.rashod};
+    book_cash();
+}
+
 // The season's end up to the report: every step may end the game, and then nothing after it runs.
-Outcome season_end() {
+Outcome season_end(SeasonBookings& booked) {
     const std::string season = game().vremia;
     const i16 year = game().god;
+    const i32 deposit_before = game().bank;
     if (advance_calendar() == Outcome::game_over) return Outcome::game_over;
+    booked.procenti = std::int64_t{game().bank} - deposit_before;
     clear_bad_news();
     social_position_check();
     health_drift();
+    const i32 cash_before = game().nalichnie;
     sluchai();
     if (street() == Outcome::game_over) return Outcome::game_over;
+    booked.proisshestvia = std::int64_t{game().nalichnie} - cash_before;
     if (proverkanadolgojitie() == Outcome::game_over) return Outcome::game_over;
     minusdohod();
-    book_cash();
+    book_season(booked);
     if (death_of_old_age() == Outcome::game_over) return Outcome::game_over;
     if (road_accident() == Outcome::game_over) return Outcome::game_over;
     if (endgame() == Outcome::game_over) return Outcome::game_over;
@@ -65,11 +79,15 @@ Outcome season_end() {
 }  // namespace
 
 void season_turn() {
-    if (season_end() == Outcome::game_over) return;
+    SeasonBookings booked;
+    if (season_end(booked) == Outcome::game_over) return;
     cennikbirza();
     poroverkabirza();
     plusdohod();
     cennik();
+    const i32 loan_before = game().kredit;
     grow_loan();
+    booked.rostkredita = std::int64_t{game().kredit} - loan_before;
     proverka();
+    history().record(game(), booked);
 }

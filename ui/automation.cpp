@@ -1,5 +1,7 @@
 #include "ui/automation.h"
 
+#include "ui/chart.h"
+
 namespace ui {
 
 std::string model_text(const Control& control) {
@@ -29,6 +31,7 @@ std::string model_caption(const Control& control) {
             return static_cast<const FileList&>(control).path();
         case ControlKind::picture:
         case ControlKind::line:
+        case ControlKind::chart:
             return {};
     }
     return {};
@@ -49,6 +52,8 @@ std::vector<std::string> model_items(const Control& control) {
             return static_cast<const DirList&>(control).items();
         case ControlKind::file_list:
             return static_cast<const FileList&>(control).items();
+        case ControlKind::chart:
+            return static_cast<const Chart&>(control).visible_names();
         default:
             return {};
     }

@@ -20,6 +20,9 @@ class Automation {
                                                     const std::string& default_text) = 0;
 };
 
+// The prompt of the file choice as an automation is asked it.
+inline constexpr const char* kSaveFilePrompt = "Имя файла";
+
 // The player's side of a backend: actions as the player makes them and what the screens show, read
 // back from whatever the backend displays.
 class PlayerSide {

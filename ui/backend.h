@@ -27,6 +27,10 @@ class Backend {
     virtual std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                                  const std::string& default_text) = 0;
 
+    // The path of a file the player chose to write, or nothing when the choice was cancelled.
+    virtual std::optional<std::string> save_file_box(const std::string& title,
+                                                     const std::string& suggested_name) = 0;
+
     virtual void program_ended() = 0;
 };
 

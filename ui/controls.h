@@ -26,6 +26,7 @@ enum class ControlKind {
     drive_list,
     dir_list,
     file_list,
+    chart,
 };
 
 // One control of a screen. The model holds its whole state; a backend mirrors it and reports the
@@ -83,6 +84,9 @@ class Button : public Control {
     Button(Form& form, std::string name, Rect rect, Control* container, std::string caption);
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);
+    // A key that presses the button wherever the focus is on its screen ("PgUp"); empty for none.
+    const std::string& shortcut() const { return shortcut_; }
+    void set_shortcut(std::string key) { shortcut_ = std::move(key); }
 
     std::function<void()> on_click;
     void player_click();
@@ -94,6 +98,7 @@ class Button : public Control {
   private:
     std::string caption_;
     std::string drawing_;
+    std::string shortcut_;
 };
 
 class Label : public Control {

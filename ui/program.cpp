@@ -57,6 +57,12 @@ void message_box(const std::string& text, const std::string& title, Icon icon) {
     if (!program.ended()) program.backend().message_box(text, title, icon);
 }
 
+std::optional<std::string> save_file_box(const std::string& title, const std::string& suggested_name) {
+    Program& program = Program::current();
+    if (program.ended()) return std::nullopt;
+    return program.backend().save_file_box(title, suggested_name);
+}
+
 std::string input_box(const std::string& prompt, const std::string& title, const std::string& default_text) {
     Program& program = Program::current();
     if (program.ended()) return {};

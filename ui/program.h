@@ -64,5 +64,8 @@ F& screen() {
 void message_box(const std::string& text, const std::string& title, Icon icon = Icon::info);
 // Modal one-line input box; the text typed, or the empty text when cancelled.
 std::string input_box(const std::string& prompt, const std::string& title, const std::string& default_text);
+// Modal choice of a file to write: its path, or nothing when cancelled. An automation answers it like an
+// input box that asks for the file's name.
+std::optional<std::string> save_file_box(const std::string& title, const std::string& suggested_name);
 
 }  // namespace ui

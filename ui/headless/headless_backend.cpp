@@ -1,5 +1,7 @@
 #include "ui/headless/headless_backend.h"
 
+#include "ui/chart.h"
+
 namespace ui {
 
 void HeadlessBackend::click(Control& control) {
@@ -12,6 +14,9 @@ void HeadlessBackend::click(Control& control) {
             break;
         case ControlKind::option_button:
             static_cast<OptionButton&>(control).player_click();
+            break;
+        case ControlKind::chart:
+            static_cast<Chart&>(control).player_click();
             break;
         default:
             break;

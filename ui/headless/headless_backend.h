@@ -23,6 +23,10 @@ class HeadlessBackend final : public Backend, public PlayerSide {
                                          const std::string& default_text) override {
         return automation_.answer_input(prompt, title, default_text);
     }
+    std::optional<std::string> save_file_box(const std::string& title,
+                                             const std::string& suggested_name) override {
+        return automation_.answer_input(kSaveFilePrompt, title, suggested_name);
+    }
     void program_ended() override {}
 
     void click(Control& control) override;

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,9 +20,11 @@
 #include "ui/automation.h"
 #include "ui/file_names.h"
 #include "ui/qt/accessible_names.h"
+#include "ui/qt/chart_view.h"
 #include "ui/qt/field_style.h"
 #include "ui/qt/picture_widget.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/sparkline_view.h"
 
 namespace ui::qt {
 
@@ -158,6 +161,12 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
         case ControlKind::dir_list:
         case ControlKind::file_list:
             return new QListWidget(parent);
+        case ControlKind::chart: {
+            // A chart without axes is small and may be on screen from the start: it needs no chart scene.
+            auto& chart = static_cast<Chart&>(control);
+            if (!chart.style().axes) return new SparklineView(chart, parent);
+            return new ChartView(chart, parent);
+        }
     }
     return new QWidget(parent);
 }
@@ -166,6 +175,12 @@ void FormWindow::connect_player(Control& control, QWidget* widget) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
     hover_targets_[widget] = &control;
+    if (auto* view = qobject_cast<QChartView*>(widget)) {
+        // The chart's pointer moves are the view's inner area's.
+        view->viewport()->setMouseTracking(true);
+        view->viewport()->installEventFilter(this);
+        hover_targets_[view->viewport()] = &control;
+    }
     switch (control.kind()) {
         case ControlKind::button:
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
@@ -220,9 +235,13 @@ void FormWindow::sync(Control& control) {
     describe_for_screen_readers(*widget, control);
     const QSignalBlocker blocker(widget);
     switch (control.kind()) {
-        case ControlKind::button:
-            static_cast<QPushButton*>(widget)->setText(qstr(static_cast<Button&>(control).caption()));
+        case ControlKind::button: {
+            auto& button = static_cast<Button&>(control);
+            static_cast<QPushButton*>(widget)->setText(qstr(button.caption()));
+            if (!button.shortcut().empty())
+                static_cast<QPushButton*>(widget)->setShortcut(QKeySequence(qstr(button.shortcut())));
             break;
+        }
         case ControlKind::label:
             static_cast<QLabel*>(widget)->setText(qstr(static_cast<Label&>(control).caption()));
             break;
@@ -278,6 +297,12 @@ void FormWindow::sync(Control& control) {
             widget->update();
             break;
         case ControlKind::line:
+            break;
+        case ControlKind::chart:
+            if (auto* line = dynamic_cast<SparklineView*>(widget))
+                line->sync();
+            else
+                static_cast<ChartView*>(widget)->sync();
             break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -267,6 +268,15 @@ std::optional<std::string> QtBackend::input_box(const std::string& prompt, const
     return_focus(from);
     if (!accepted) return std::nullopt;
     return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtBackend::save_file_box(const std::string& title,
+                                                    const std::string& suggested_name) {
+    if (automation_) return automation_->answer_input(kSaveFilePrompt, title, suggested_name);
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), qstr(title),
+                                                      qstr(suggested_name), "CSV (*.csv)");
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
 }
 
 void QtBackend::program_ended() {

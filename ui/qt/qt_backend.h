@@ -32,6 +32,8 @@ class QtBackend final : public Backend {
     void message_box(const std::string& text, const std::string& title, Icon icon) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
+    std::optional<std::string> save_file_box(const std::string& title,
+                                             const std::string& suggested_name) override;
     void program_ended() override;
 
     // The window of a screen if it has been built; window_for builds it first if need be.

@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/sparkline_view.h"
 
 namespace ui::qt {
 
@@ -45,7 +48,10 @@ void send_text(QWidget& target, const QString& typed) {
 }  // namespace
 
 void QtPlayer::click(Control& control) {
-    QWidget& target = widget(control);
+    QWidget* target_widget = &widget(control);
+    // A chart takes the clicks in its inner area.
+    if (auto* view = qobject_cast<QChartView*>(target_widget)) target_widget = view->viewport();
+    QWidget& target = *target_widget;
     QPoint at = target.rect().center();
     if (auto* box = qobject_cast<QCheckBox*>(&target))
         at = indicator_point(*box, QStyle::SE_CheckBoxIndicator);
@@ -133,6 +139,13 @@ std::vector<std::string> QtPlayer::items(Control& control) {
         for (int i = 0; i < combo->count(); ++i) all.push_back(name_of(combo->itemData(i)));
     } else if (auto* rows = qobject_cast<QListWidget*>(&target)) {
         for (int i = 0; i < rows->count(); ++i) all.push_back(name_of(rows->item(i)->data(Qt::UserRole)));
+    } else if (auto* line = dynamic_cast<SparklineView*>(&target)) {
+        all = line->drawn_names();
+    } else if (auto* view = qobject_cast<QChartView*>(&target)) {
+        // The chart's lines as drawn: those shown, under their legend names (the zero line has none).
+        for (QAbstractSeries* line : view->chart()->series()) {
+            if (line->isVisible() && !line->name().isEmpty()) all.push_back(line->name().toStdString());
+        }
     }
     return all;
 }

@@ -1,0 +1,38 @@
+#include "core/history.h"
+
+#include "core/module1.h"
+
+Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
+    Snapshot snap{.god = s.god,
+                  .sezon = s.sezon,
+                  .nalichnie = s.nalichnie,
+                  .bank = s.bank,
+                  .kredit = s.kredit,
+                  .nedvizimost = s.nedvizimost,
+                  .sostoianie = s.sostoianie,
+                  .dohod = s.dohod,
+                  .rashod = s.rashod,
+                  .booked = booked};
+    for (std::size_t i = 0; i < kCompanies; ++i) {
+        const Company& company = s.companies.at(i);
+        snap.stoimost[i] = company.stoimost;
+        snap.pr[i] = company.pr;
+        snap.dividendy += company.dahod;
+    }
+    return snap;
+}
+
+void History::begin(const GameState& s) {
+    snapshots_.clear();
+    snapshots_.push_back(take_snapshot(s, {}));
+    if (on_change) on_change();
+}
+
+void History::record(const GameState& s, const SeasonBookings& booked) {
+    snapshots_.push_back(take_snapshot(s, booked));
+    if (on_change) on_change();
+}
+
+History& history() {
+    return module1().history;
+}

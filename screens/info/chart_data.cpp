@@ -1,0 +1,72 @@
+#include "screens/info/chart_data.h"
+
+#include <array>
+
+#include "core/history_fields.h"
+#include "core/items.h"
+
+namespace {
+
+struct MoneyLine {
+    const char* name;
+    i32 Snapshot::*figure;
+};
+
+const std::array<MoneyLine, 5> kMoneyLines{{
+    {"Состояние", &Snapshot::sostoianie},
+    {"Наличные", &Snapshot::nalichnie},
+    {"В банке", &Snapshot::bank},
+    {"Кредит", &Snapshot::kredit},
+    {"Недвижимость", &Snapshot::nedvizimost},
+}};
+
+std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from) {
+    std::vector<std::string> points;
+    points.reserve(snaps.size() - from);
+    for (std::size_t i = from; i < snaps.size(); ++i) points.push_back(season_label(snaps[i]));
+    return points;
+}
+
+template <class Read>
+std::vector<double> values(const Snapshots& snaps, std::size_t from, Read read) {
+    std::vector<double> line;
+    line.reserve(snaps.size() - from);
+    for (std::size_t i = from; i < snaps.size(); ++i) line.push_back(static_cast<double>(read(snaps[i])));
+    return line;
+}
+
+}  // namespace
+
+ui::ChartData money_chart(const History& history) {
+    const auto& snaps = history.snapshots();
+    ui::ChartData data{.points = season_points(snaps, 0), .series = {}};
+    for (const MoneyLine& line : kMoneyLines) {
+        data.series.push_back({.name = line.name, .values = values(snaps, 0, [&](const Snapshot& s) {
+                                                      return s.*line.figure;
+                                                  })});
+    }
+    return data;
+}
+
+ui::ChartData exchange_chart(const History& history) {
+    const auto& snaps = history.snapshots();
+    ui::ChartData data{.points = season_points(snaps, 0), .series = {}};
+    for (std::size_t c = 0; c < kCompanies; ++c) {
+        const i32 stake = snaps.empty() ? 0 : snaps.back().pr[c];
+        std::string name(kCompanyInfo[c].shown);
+        if (stake > 0) name += " (" + std::to_string(stake) + "%)";
+        data.series.push_back({.name = name,
+                               .values = values(snaps, 0, [c](const Snapshot& s) { return s.stoimost[c]; }),
+                               .emphasized = stake > 0});
+    }
+    return data;
+}
+
+ui::ChartData fortune_chart(const History& history, std::size_t seasons) {
+    const auto& snaps = history.snapshots();
+    const std::size_t from = snaps.size() > seasons ? snaps.size() - seasons : 0;
+    ui::ChartData data{.points = season_points(snaps, from), .series = {}};
+    data.series.push_back(
+        {.name = "Состояние", .values = values(snaps, from, [](const Snapshot& s) { return s.sostoianie; })});
+    return data;
+}

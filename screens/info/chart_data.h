@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/history.h"
+#include "ui/chart.h"
+
+// What the charts draw from the history: the seasons as the axis, one line per figure.
+// Fortune, cash, deposit, loan and real estate over the whole game.
+ui::ChartData money_chart(const History& history);
+// The ten companies' values; a company the player holds a stake in is drawn stronger and shows the stake.
+ui::ChartData exchange_chart(const History& history);
+// The fortune over the last `seasons` snapshots, for the main screen.
+ui::ChartData fortune_chart(const History& history, std::size_t seasons);

@@ -1,0 +1,141 @@
+#include "screens/info/grafiki.h"
+
+#include <array>
+
+#include "core/history.h"
+#include "core/history_fields.h"
+#include "core/kapitor.h"
+#include "screens/info/chart_data.h"
+#include "screens/info/history_csv.h"
+#include "season/statement.h"
+#include "ui/number_text.h"
+#include "ui/program.h"
+
+namespace {
+
+// The captions of the statement's lines, in their order.
+const std::array<const char*, kStatementLines.size()> kLineCaptions{{
+    "Наличные в начале сезона",
+    "Доход от недвижимости",
+    "Дивиденды по акциям",
+    "Содержание и зарплата",
+    "Происшествия и улица",
+    "Ваши сделки, банк и казино",
+    "Наличные в конце сезона",
+    "Проценты на вклад",
+    "Рост кредита",
+}};
+
+constexpr ui::Rect kChartRect{8, 40, 744, 424};
+constexpr int kRowHeight = 26;
+constexpr ui::TextFieldStyle kFigure{.read_only = true, .border = false, .window_background = true};
+
+}  // namespace
+
+grafiki::grafiki() : Form(kName, "Графики", {760, 520}, {.task_bar_entry = false}) {
+    optdengi = add<ui::OptionButton>("optdengi", ui::Rect{8, 8, 120, 24}, nullptr, "Деньги");
+    optbirja = add<ui::OptionButton>("optbirja", ui::Rect{136, 8, 120, 24}, nullptr, "Биржа");
+    optitogi = add<ui::OptionButton>("optitogi", ui::Rect{264, 8, 160, 24}, nullptr, "Итоги сезона");
+    chdengi = add<ui::Chart>("chdengi", kChartRect, nullptr, ui::ChartStyle{});
+    chbirja = add<ui::Chart>("chbirja", kChartRect, nullptr, ui::ChartStyle{});
+    chdengi->set_source([] { return money_chart(history()); });
+    chbirja->set_source([] { return exchange_chart(history()); });
+    chdengi->set_accessible_name("График денег по сезонам");
+    chbirja->set_accessible_name("График стоимости компаний по сезонам");
+    build_statement();
+    add<ui::Button>("cmdsave", ui::Rect{8, 476, 220, 36}, nullptr, "Сохранить таблицу…")->on_click = [this] {
+        save_table();
+    };
+    add<ui::Button>("cmdexit", ui::Rect{592, 476, 160, 36}, nullptr, "Выход")->on_click = [this] {
+        discard();
+    };
+    optdengi->on_click = [this] { show_page(0); };
+    optbirja->on_click = [this] { show_page(1); };
+    optitogi->on_click = [this] { show_page(2); };
+}
+
+void grafiki::build_statement() {
+    lblsezon = add<ui::Label>("lblsezon", ui::Rect{16, 48, 440, 20}, nullptr, "");
+    auto* cash = add<ui::Frame>("frmnalichnie", ui::Rect{8, 76, 470, 20 + kCashLines * kRowHeight}, nullptr,
+                                "Наличные за сезон");
+    const int aside_top = 76 + 28 + static_cast<int>(kCashLines) * kRowHeight;
+    auto* aside = add<ui::Frame>("frmvne", ui::Rect{8, aside_top, 470, 20 + 2 * kRowHeight}, nullptr,
+                                 "Помимо наличных");
+    statement_controls_ = {lblsezon, cash, aside};
+    for (std::size_t i = 0; i < kStatementLines.size(); ++i) {
+        const std::string key = kStatementLines[i].name;
+        ui::Control* frame = i < kCashLines ? cash : aside;
+        const int y = 20 + static_cast<int>(i < kCashLines ? i : i - kCashLines) * kRowHeight;
+        add<ui::Label>("lbl" + key, ui::Rect{8, y + 3, 280, kRowHeight - 4}, frame, kLineCaptions[i]);
+        auto* figure = add<ui::TextField>("txt" + key, ui::Rect{296, y, 166, kRowHeight - 2}, frame, kFigure);
+        figure->set_accessible_name(kLineCaptions[i]);
+        statement_fields_.push_back(figure);
+    }
+    const int buttons_top = aside_top + 28 + 2 * kRowHeight;
+    cmdprev = add<ui::Button>("cmdprev", ui::Rect{8, buttons_top, 231, 32}, nullptr, "◀ Предыдущий сезон");
+    cmdnext = add<ui::Button>("cmdnext", ui::Rect{247, buttons_top, 231, 32}, nullptr, "Следующий сезон ▶");
+    cmdprev->set_shortcut("PgUp");
+    cmdnext->set_shortcut("PgDown");
+    cmdprev->on_click = [this] { step_season(-1); };
+    cmdnext->on_click = [this] { step_season(1); };
+    statement_controls_.push_back(cmdprev);
+    statement_controls_.push_back(cmdnext);
+}
+
+void grafiki::load() {
+    refresh();
+    optdengi->select();
+    show_page(0);
+}
+
+void grafiki::refresh() {
+    const std::size_t count = history().snapshots().size();
+    if (chosen_ + 1 >= followed_ || chosen_ >= count) chosen_ = count > 1 ? count - 1 : 0;
+    followed_ = count;
+    chdengi->refresh();
+    chbirja->refresh();
+    show_statement();
+}
+
+void grafiki::show_page(int page) {
+    chdengi->set_visible(page == 0);
+    chbirja->set_visible(page == 1);
+    for (ui::Control* control : statement_controls_) control->set_visible(page == 2);
+}
+
+void grafiki::show_statement() {
+    const auto& snaps = history().snapshots();
+    if (chosen_ == 0) {
+        lblsezon->set_caption("Ни один сезон ещё не закончился: итогов пока нет");
+        for (ui::TextField* field : statement_fields_) field->set_text("");
+        return;
+    }
+    lblsezon->set_caption("Итоги сезона: " + season_label(snaps[chosen_ - 1]));
+    const Statement st = statement(history(), chosen_);
+    for (std::size_t i = 0; i < kStatementLines.size(); ++i)
+        statement_fields_[i]->set_text(ui::number_text(st.*kStatementLines[i].amount));
+}
+
+void grafiki::step_season(int step) {
+    const std::size_t count = history().snapshots().size();
+    if (step < 0 && chosen_ > 1) --chosen_;
+    if (step > 0 && chosen_ + 1 < count) ++chosen_;
+    show_statement();
+}
+
+void grafiki::save_table() {
+    const auto path = ui::save_file_box("Сохранить таблицу", "deltsar.csv");
+    if (!path) return;
+    if (const auto problem = write_history_csv(*path, history()))
+        ui::message_box("Таблица не сохранилась: " + *problem, "Ошибка", ui::Icon::error);
+}
+
+void open_grafiki() {
+    ui::screen<grafiki>().show();
+}
+
+void follow_history() {
+    ui::Program& program = ui::Program::current();
+    if (auto* main = static_cast<Kapitor*>(program.find(Kapitor::kName))) main->chsostoianie->refresh();
+    if (auto* charts = static_cast<grafiki*>(program.find(grafiki::kName))) charts->refresh();
+}

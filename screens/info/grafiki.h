@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "ui/chart.h"
+#include "ui/form.h"
+
+// The charts screen beside the game: the money and the exchange over the seasons, and each season's
+// statement. It follows the history while it is open.
+class grafiki final : public ui::Form {
+  public:
+    static constexpr const char* kName = "grafiki";
+    grafiki();
+    void load() override;
+    // Redraws from the running game's history; the statement stays on its season unless that was the last.
+    void refresh();
+
+  private:
+    void build_statement();
+    void show_page(int page);
+    void show_statement();
+    void step_season(int step);
+    void save_table();
+
+    ui::OptionButton* optdengi;
+    ui::OptionButton* optbirja;
+    ui::OptionButton* optitogi;
+    ui::Chart* chdengi;
+    ui::Chart* chbirja;
+    ui::Label* lblsezon;
+    ui::Button* cmdprev;
+    ui::Button* cmdnext;
+    std::vector<ui::Control*> statement_controls_;
+    std::vector<ui::TextField*> statement_fields_;
+    std::size_t chosen_ = 0;    // the snapshot that ends the season shown; 0 while no season has ended
+    std::size_t followed_ = 0;  // the number of snapshots when the screen last looked
+};
+
+// Opens the charts screen, or brings it to the front.
+void open_grafiki();
+
+// Brings every chart on screen up to date with the history: the main screen's and the charts screen's.
+void follow_history();

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <fstream>
+#include <sstream>
+
+#include "core/history.h"
+#include "core/module1.h"
+#include "screens/info/grafiki.h"
+#include "screens/info/history_csv.h"
+#include "ui/automation.h"
+#include "ui/program.h"
+#include "ui/qt/chart_view.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_backend.h"
+#include "ui/qt/sparkline_view.h"
+
+namespace {
+
+// Answers the file choice with one path.
+class FileChooser final : public ui::Automation {
+  public:
+    std::string path;
+    void run_modal(ui::Form&) override {}
+    void message_shown(const std::string&, const std::string&, ui::Icon) override {}
+    std::optional<std::string> answer_input(const std::string&, const std::string&,
+                                            const std::string&) override {
+        return path;
+    }
+};
+
+struct Season {
+    i16 god;
+    i16 sezon;
+    i32 nalichnie;
+    i32 kredit;
+    i32 microsoft;
+    i32 prmicrosoft;
+};
+
+// Three seasons: the cash falls below zero in the second, and the player buys into Microsoft in the third.
+constexpr std::array<Season, 3> kSeasons{{
+    {1999, 1, 100000, 0, 5000000, 0},
+    {1999, 2, -20000, 1000, 4000000, 0},
+    {1999, 3, 30000, 1050, 4500000, 12},
+}};
+
+void fill_history() {
+    GameState s;
+    for (std::size_t i = 0; i < kSeasons.size(); ++i) {
+        const Season& season = kSeasons[i];
+        s.god = season.god;
+        s.sezon = season.sezon;
+        s.nalichnie = season.nalichnie;
+        s.sostoianie = season.nalichnie;
+        s.kredit = season.kredit;
+        s.companies[CompanyIndex::microsoft].stoimost = season.microsoft;
+        s.companies[CompanyIndex::microsoft].pr = season.prmicrosoft;
+        if (i == 0)
+            history().begin(s);
+        else
+            history().record(s, {});
+    }
+}
+
+class Charts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_module1();
+        ui::Program::begin(backend);
+        fill_history();
+        open_grafiki();
+    }
+    void TearDown() override { ui::Program::begin(backend); }
+
+    grafiki& screen() { return ui::screen<grafiki>(); }
+    ui::qt::ChartView& view(const char* chart) {
+        ui::Control* control = screen().control(chart);
+        return *static_cast<ui::qt::ChartView*>(backend.window_for(screen()).widget_of(*control));
+    }
+    QLineSeries* line(const char* chart, const QString& name) {
+        for (QAbstractSeries* series : view(chart).chart()->series()) {
+            if (series->name() == name) return static_cast<QLineSeries*>(series);
+        }
+        return nullptr;
+    }
+
+    FileChooser chooser;
+    ui::qt::QtBackend backend{&chooser};
+};
+
+TEST_F(Charts, MoneyPageDrawsEveryFigureSeasonBySeason) {
+    const QStringList names{"Состояние", "Наличные", "В банке", "Кредит", "Недвижимость"};
+    for (const QString& name : names) ASSERT_NE(line("chdengi", name), nullptr) << name.toStdString();
+    const QList<QPointF> cash = line("chdengi", "Наличные")->points();
+    ASSERT_EQ(cash.size(), 3);
+    for (qsizetype i = 0; i < cash.size(); ++i) {
+        EXPECT_EQ(cash[i].x(), static_cast<double>(i));
+        EXPECT_EQ(cash[i].y(), kSeasons[static_cast<std::size_t>(i)].nalichnie);
+    }
+    EXPECT_EQ(line("chdengi", "Кредит")->points().at(2).y(), 1050);
+    // what hovering a point tells
+    const auto* model = static_cast<ui::Chart*>(screen().control("chdengi"));
+    EXPECT_EQ(model->point_text(1, 1), "Наличные, Лето 1999: -20000");
+}
+
+TEST_F(Charts, ANegativeValueIsDrawnBelowTheZeroLine) {
+    QChart* chart = view("chdengi").chart();
+    QAbstractSeries* zero = nullptr;
+    for (QAbstractSeries* series : chart->series()) {
+        if (series->objectName() == "zero") zero = series;
+    }
+    ASSERT_NE(zero, nullptr);
+    EXPECT_TRUE(zero->isVisible());
+    for (const QPointF& at : static_cast<QLineSeries*>(zero)->points()) EXPECT_EQ(at.y(), 0);
+    const auto* money = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
+    EXPECT_LE(money->min(), -20000);
+    EXPECT_GE(money->max(), 100000);
+}
+
+TEST_F(Charts, LegendEntriesSwitchTheirLinesAndTheChoiceOutlivesANewSeason) {
+    QLineSeries* cash = line("chdengi", "Наличные");
+    QLegendMarker* marker = view("chdengi").chart()->legend()->markers(cash).at(0);
+    emit marker->clicked();
+    EXPECT_FALSE(cash->isVisible());
+    EXPECT_FALSE(static_cast<ui::Chart*>(screen().control("chdengi"))->series().at(1).visible);
+    history().record(GameState{}, {});
+    screen().refresh();
+    EXPECT_FALSE(line("chdengi", "Наличные")->isVisible());
+    EXPECT_EQ(line("chdengi", "Наличные")->points().size(), 4);
+    marker = view("chdengi").chart()->legend()->markers(line("chdengi", "Наличные")).at(0);
+    emit marker->clicked();
+    EXPECT_TRUE(line("chdengi", "Наличные")->isVisible());
+}
+
+TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
+    static_cast<ui::OptionButton*>(screen().control("optitogi"))->player_click();
+    QWidget& window = backend.window_for(screen());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto shows = [&](const std::string& season) {
+        // A button's key presses it the way a click does, after its short press animation.
+        return QTest::qWaitFor([&] {
+            return static_cast<ui::Label*>(screen().control("lblsezon"))->caption() ==
+                   "Итоги сезона: " + season;
+        });
+    };
+    EXPECT_TRUE(shows("Лето 1999"));
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_TRUE(shows("Весна 1999"));
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_TRUE(shows("Лето 1999"));
+}
+
+TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {
+    QLineSeries* held = line("chbirja", "Microsoft (12%)");
+    QLineSeries* other = line("chbirja", "IBM");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_GT(held->pen().widthF(), other->pen().widthF());
+    EXPECT_EQ(held->points().at(1).y(), 4000000);
+}
+
+TEST_F(Charts, TheTableHasAHeaderAndARowPerSnapshot) {
+    QTemporaryDir dir;
+    chooser.path = dir.filePath("grafiki.csv").toStdString();
+    static_cast<ui::Button*>(screen().control("cmdsave"))->player_click();
+    std::ifstream file(chooser.path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), history_csv(history()));
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(text, row);) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0].starts_with("Сезон,Год,Номер сезона,Наличные,В банке,Кредит,")) << rows[0];
+    EXPECT_TRUE(rows[2].starts_with("Лето 1999,1999,2,-20000,0,1000,")) << rows[2];
+    EXPECT_TRUE(rows[3].ends_with(",12,0,0,0,0,0,0,0,0,0")) << rows[3];
+}
+
+TEST_F(Charts, AVeryLongGameKeepsEveryExtremeOfALine) {
+    GameState s;
+    for (int i = 0; i < 10000; ++i) {
+        s.nalichnie = i == 7777 ? -500000 : (i == 3333 ? 900000 : i);
+        history().record(s, {});
+    }
+    screen().refresh();
+    const QList<QPointF> cash = line("chdengi", "Наличные")->points();
+    EXPECT_LT(cash.size(), 3000);
+    EXPECT_TRUE(std::any_of(cash.begin(), cash.end(), [](const QPointF& p) { return p.y() == -500000; }));
+    EXPECT_TRUE(std::any_of(cash.begin(), cash.end(), [](const QPointF& p) { return p.y() == 900000; }));
+    EXPECT_EQ(cash.front().x(), 0);
+    EXPECT_EQ(cash.back().x(), 10002);
+}
+
+}  // namespace
+
+namespace {
+
+class Band final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Band";
+    Band() : Form(kName, "Band", {300, 120}) {
+        chart = add<ui::Chart>("chart", ui::Rect{0, 0, 300, 120}, nullptr,
+                               ui::ChartStyle{.legend = false, .axes = false});
+        chart->set_source([] {
+            return ui::ChartData{.points = {"Весна 1999", "Лето 1999"},
+                                 .series = {{.name = "Состояние", .values = {100, -50}}}};
+        });
+        chart->on_click = [this] { ++clicks; };
+    }
+    ui::Chart* chart;
+    int clicks = 0;
+};
+
+TEST(SmallChart, PaintsItsLineWithoutAChartSceneAndTakesClicks) {
+    ui::qt::QtBackend backend;
+    ui::Program::begin(backend);
+    Band& band = ui::screen<Band>();
+    band.show();
+    QWidget* widget = backend.window_for(band).widget_of(*band.chart);
+    auto* line = dynamic_cast<ui::qt::SparklineView*>(widget);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->drawn_names(), std::vector<std::string>{"Состояние"});
+    EXPECT_FALSE(widget->grab().isNull());
+    QTest::mouseClick(widget, Qt::LeftButton);
+    EXPECT_EQ(band.clicks, 1);
+    ui::Program::begin(backend);
+}
+
+}  // namespace

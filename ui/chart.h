@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace ui {
+
+// One line of a chart: a value for every point of the chart's axis.
+struct ChartSeries {
+    std::string name;
+    std::vector<double> values;
+    bool visible = true;
+    bool emphasized = false;  // drawn stronger than the others
+};
+
+// What a chart draws: the names of its points (the seasons), and its lines.
+struct ChartData {
+    std::vector<std::string> points;
+    std::vector<ChartSeries> series;
+};
+
+struct ChartStyle {
+    bool legend = true;  // a legend whose entries switch their lines on and off
+    bool axes = true;
+};
+
+// A line chart over named points (the seasons). The value axis always takes in zero, and a chart with
+// axes draws the zero line. Its data comes from a source and is fetched only when someone reads it: the
+// season's end renews the main screen's chart each season, and headless nobody draws it.
+class Chart : public Control {
+  public:
+    Chart(Form& form, std::string name, Rect rect, Control* container, ChartStyle style);
+
+    const ChartStyle& style() const { return style_; }
+    const std::vector<std::string>& points() const;
+    const std::vector<ChartSeries>& series() const;
+    // Grows by one each time the source has new data, so a backend redraws only then.
+    std::size_t data_version() const { return data_version_; }
+    void set_source(std::function<ChartData()> source);
+    // The source has new data. While the number of lines stays, each keeps whether it is switched on.
+    void refresh();
+    // The names of the lines shown, in order.
+    std::vector<std::string> visible_names() const;
+    // What hovering point `index` of a series tells: "Наличные, Весна 1999: 100000".
+    std::string point_text(std::size_t series, std::size_t index) const;
+
+    std::function<void()> on_click;
+    void player_click();
+    // The player's click on a legend entry switches its line on or off.
+    void player_toggle(std::size_t series);
+
+  private:
+    void fetch() const;
+
+    ChartStyle style_;
+    std::function<ChartData()> source_;
+    mutable ChartData data_;
+    mutable bool stale_ = false;
+    std::size_t data_version_ = 0;
+};
+
+}  // namespace ui

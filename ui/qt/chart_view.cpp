@@ -1,0 +1,178 @@
+#include "ui/qt/chart_view.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCursor>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+namespace {
+
+// A season's name needs this much of the chart's width to be read whole, the legend beside the lines.
+constexpr int kSeasonLabelWidth = 160;
+// Beyond this many points a line is drawn from the lowest and highest value of each stretch, which keeps
+// its shape on the screen and the chart quick to open for a very long game.
+constexpr std::size_t kMaxDrawnPoints = 1200;
+
+QList<QPointF> drawn_points(const std::vector<double>& values) {
+    QList<QPointF> points;
+    const std::size_t n = values.size();
+    auto keep = [&](std::size_t i) {
+        if (points.isEmpty() || points.back().x() < static_cast<double>(i))
+            points.append(QPointF(static_cast<double>(i), values[i]));
+    };
+    if (n <= kMaxDrawnPoints) {
+        points.reserve(static_cast<qsizetype>(n));
+        for (std::size_t i = 0; i < n; ++i) keep(i);
+        return points;
+    }
+    const std::size_t stretch = (n + kMaxDrawnPoints / 2 - 1) / (kMaxDrawnPoints / 2);
+    points.reserve(static_cast<qsizetype>(kMaxDrawnPoints + 2));
+    keep(0);
+    for (std::size_t from = 0; from < n; from += stretch) {
+        const auto begin = values.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto [low, high] =
+            std::minmax_element(begin, begin + static_cast<std::ptrdiff_t>(std::min(stretch, n - from)));
+        const auto first = static_cast<std::size_t>(std::min(low, high) - values.begin());
+        const auto second = static_cast<std::size_t>(std::max(low, high) - values.begin());
+        keep(first);
+        keep(second);
+    }
+    keep(n - 1);
+    return points;
+}
+
+QCategoryAxis* season_axis(const std::vector<std::string>& points, int width) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const std::size_t n = points.size();
+    const auto labels = static_cast<std::size_t>(std::max(2, width / kSeasonLabelWidth));
+    const std::size_t step = std::max<std::size_t>(1, (n + labels - 1) / labels);
+    for (std::size_t i = 0; i < n; i += step) axis->append(qstr(points[i]), static_cast<double>(i));
+    axis->setRange(0, std::max<double>(1, static_cast<double>(n) - 1));
+    return axis;
+}
+
+// The money axis always takes in zero, so that a value below it is drawn below the zero line.
+QValueAxis* money_axis(const std::vector<ChartSeries>& series) {
+    double low = 0;
+    double high = 0;
+    for (const ChartSeries& line : series) {
+        for (double v : line.values) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    }
+    if (high <= low) high = low + 1;
+    auto* axis = new QValueAxis;
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat("%.0f");
+    return axis;
+}
+
+}  // namespace
+
+ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_(chart) {
+    setRenderHint(QPainter::Antialiasing);
+    this->chart()->setBackgroundRoundness(0);
+    if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
+    this->chart()->legend()->setVisible(chart_.style().legend);
+    this->chart()->legend()->setAlignment(Qt::AlignRight);
+}
+
+void ChartView::sync() {
+    if (!built_ || shown_version_ != chart_.data_version()) rebuild();
+    show_state();
+}
+
+void ChartView::rebuild() {
+    built_ = true;
+    shown_version_ = chart_.data_version();
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+    QCategoryAxis* x = season_axis(chart_.points(), chart_.rect().w);
+    QValueAxis* y = money_axis(chart_.series());
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+    x->setVisible(chart_.style().axes);
+    y->setVisible(chart_.style().axes);
+
+    lines_.clear();
+    const auto& series = chart_.series();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        auto* line = new QLineSeries;
+        lines_.push_back(line);
+        line->setName(qstr(series[i].name));
+        line->replace(drawn_points(series[i].values));
+        // Hues spread round the circle, so that no two of the ten companies share a colour.
+        line->setColor(QColor::fromHsv(static_cast<int>(i * 360 / series.size()), 200, 190));
+        c->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+        connect(line, &QLineSeries::hovered, this, [this, i](const QPointF& at, bool entered) {
+            if (!entered) return QToolTip::hideText();
+            const auto count = chart_.points().size();
+            if (count == 0) return;
+            const auto index = static_cast<std::size_t>(std::clamp<double>(std::round(at.x()), 0, count - 1));
+            QToolTip::showText(QCursor::pos(), qstr(chart_.point_text(i, index)), this);
+        });
+        for (QLegendMarker* marker : c->legend()->markers(line)) {
+            connect(marker, &QLegendMarker::clicked, this, [this, i] { chart_.player_toggle(i); });
+        }
+    }
+    auto* zero = new QLineSeries;
+    zero->setObjectName("zero");
+    zero->append(0, 0);
+    zero->append(x->max(), 0);
+    // Drawn over the lines, so that it shows even where a line runs along zero.
+    QPen zero_pen(palette().color(QPalette::WindowText), 1, Qt::DashLine);
+    zero->setPen(zero_pen);
+    c->addSeries(zero);
+    zero->attachAxis(x);
+    zero->attachAxis(y);
+    for (QLegendMarker* marker : c->legend()->markers(zero)) marker->setVisible(false);
+}
+
+// Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
+void ChartView::show_state() {
+    const auto& series = chart_.series();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        QLineSeries* line = lines_[i];
+        line->setVisible(series[i].visible);
+        QPen pen = line->pen();
+        pen.setWidthF(series[i].emphasized ? 3.5 : 1.5);
+        line->setPen(pen);
+        for (QLegendMarker* marker : chart()->legend()->markers(line)) {
+            marker->setVisible(true);
+            QFont font = marker->font();
+            font.setBold(series[i].emphasized);
+            marker->setFont(font);
+            QBrush label = marker->labelBrush();
+            QColor colour =
+                palette().color(series[i].visible ? QPalette::WindowText : QPalette::PlaceholderText);
+            label.setColor(colour);
+            marker->setLabelBrush(label);
+        }
+    }
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+    QChartView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) chart_.player_click();
+}
+
+}  // namespace ui::qt

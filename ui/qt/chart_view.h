@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QChartView>
+#include <QLineSeries>
+#include <cstddef>
+#include <vector>
+
+#include "ui/chart.h"
+
+namespace ui::qt {
+
+// The widget of a chart control: one line series per model series, the zero line, the season axis and the
+// money axis; legend clicks and clicks on the chart go back to the model.
+class ChartView final : public QChartView {
+  public:
+    ChartView(Chart& chart, QWidget* parent);
+    void sync();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void rebuild();
+    void show_state();
+
+    Chart& chart_;
+    std::vector<QLineSeries*> lines_;  // the model's series in order, the zero line apart
+    std::size_t shown_version_ = 0;
+    bool built_ = false;
+};
+
+}  // namespace ui::qt
