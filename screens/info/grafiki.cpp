@@ -8,6 +8,8 @@
 #include "screens/info/chart_data.h"
 #include "screens/info/history_csv.h"
 #include "season/statement.h"
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
 #include "ui/number_text.h"
 #include "ui/program.h"
 
@@ -26,16 +28,27 @@ const std::array<const char*, kStatementLines.size()> kLineCaptions{{
     "Рост кредита",
 }};
 
-constexpr ui::Rect kChartRect{8, 40, 744, 424};
-constexpr int kRowHeight = 26;
-constexpr ui::TextFieldStyle kFigure{.read_only = true, .border = false, .window_background = true};
+using namespace ui::metrics;
+
+constexpr ui::Size kSize{760, 520};
+constexpr int kPagesTop = kMargin;
+constexpr int kChartTop = kPagesTop + kRowHeight + kSpacing;
+constexpr int kButtonsTop = kSize.h - kMargin - kButtonHeight;
+constexpr ui::Rect kChartRect{kMargin, kChartTop, kSize.w - 2 * kMargin, kButtonsTop - kSpacing - kChartTop};
+constexpr int kLineHeight = 26;
+constexpr int kStatementW = 470;
+constexpr int kFigureX = 296;
+constexpr int kStatementFigureW = kStatementW - kMargin - kFigureX;
 
 }  // namespace
 
-grafiki::grafiki() : Form(kName, "Графики", {760, 520}, {.task_bar_entry = false}) {
-    optdengi = add<ui::OptionButton>("optdengi", ui::Rect{8, 8, 120, 24}, nullptr, "Деньги");
-    optbirja = add<ui::OptionButton>("optbirja", ui::Rect{136, 8, 120, 24}, nullptr, "Биржа");
-    optitogi = add<ui::OptionButton>("optitogi", ui::Rect{264, 8, 160, 24}, nullptr, "Итоги сезона");
+grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = false}) {
+    optdengi =
+        add<ui::OptionButton>("optdengi", ui::Rect{kMargin, kPagesTop, 120, kRowHeight}, nullptr, "Деньги");
+    optbirja = add<ui::OptionButton>("optbirja", ui::Rect{kMargin + 128, kPagesTop, 120, kRowHeight}, nullptr,
+                                     "Биржа");
+    optitogi = add<ui::OptionButton>("optitogi", ui::Rect{kMargin + 256, kPagesTop, 160, kRowHeight}, nullptr,
+                                     "Итоги сезона");
     chdengi = add<ui::Chart>("chdengi", kChartRect, nullptr, ui::ChartStyle{});
     chbirja = add<ui::Chart>("chbirja", kChartRect, nullptr, ui::ChartStyle{});
     chdengi->set_source([] { return money_chart(history()); });
@@ -43,37 +56,42 @@ grafiki::grafiki() : Form(kName, "Графики", {760, 520}, {.task_bar_entry 
     chdengi->set_accessible_name("График денег по сезонам");
     chbirja->set_accessible_name("График стоимости компаний по сезонам");
     build_statement();
-    add<ui::Button>("cmdsave", ui::Rect{8, 476, 220, 36}, nullptr, "Сохранить таблицу…")->on_click = [this] {
-        save_table();
-    };
-    add<ui::Button>("cmdexit", ui::Rect{592, 476, 160, 36}, nullptr, "Выход")->on_click = [this] {
-        discard();
-    };
+    add<ui::Button>("cmdsave", ui::Rect{kMargin, kButtonsTop, 220, kButtonHeight}, nullptr,
+                    "Сохранить таблицу…")
+        ->on_click = [this] { save_table(); };
+    add<ui::Button>("cmdexit", ui::Rect{kSize.w - kMargin - 160, kButtonsTop, 160, kButtonHeight}, nullptr,
+                    "Выход")
+        ->on_click = [this] { discard(); };
     optdengi->on_click = [this] { show_page(0); };
     optbirja->on_click = [this] { show_page(1); };
     optitogi->on_click = [this] { show_page(2); };
 }
 
 void grafiki::build_statement() {
-    lblsezon = add<ui::Label>("lblsezon", ui::Rect{16, 48, 440, 20}, nullptr, "");
-    auto* cash = add<ui::Frame>("frmnalichnie", ui::Rect{8, 76, 470, 20 + kCashLines * kRowHeight}, nullptr,
-                                "Наличные за сезон");
-    const int aside_top = 76 + 28 + static_cast<int>(kCashLines) * kRowHeight;
-    auto* aside = add<ui::Frame>("frmvne", ui::Rect{8, aside_top, 470, 20 + 2 * kRowHeight}, nullptr,
-                                 "Помимо наличных");
+    lblsezon = add<ui::Label>("lblsezon", ui::Rect{kMargin, kChartTop + kLabelDrop, 440, 20}, nullptr, "");
+    auto* cash =
+        add<ui::Frame>("frmnalichnie", ui::Rect{kMargin, 76, kStatementW, 20 + kCashLines * kLineHeight},
+                       nullptr, "Наличные за сезон");
+    const int aside_top = 76 + 28 + static_cast<int>(kCashLines) * kLineHeight;
+    auto* aside = add<ui::Frame>("frmvne", ui::Rect{kMargin, aside_top, kStatementW, 20 + 2 * kLineHeight},
+                                 nullptr, "Помимо наличных");
     statement_controls_ = {lblsezon, cash, aside};
     for (std::size_t i = 0; i < kStatementLines.size(); ++i) {
         const std::string key = kStatementLines[i].name;
         ui::Control* frame = i < kCashLines ? cash : aside;
-        const int y = 20 + static_cast<int>(i < kCashLines ? i : i - kCashLines) * kRowHeight;
-        add<ui::Label>("lbl" + key, ui::Rect{8, y + 3, 280, kRowHeight - 4}, frame, kLineCaptions[i]);
-        auto* figure = add<ui::TextField>("txt" + key, ui::Rect{296, y, 166, kRowHeight - 2}, frame, kFigure);
+        const int y = 20 + static_cast<int>(i < kCashLines ? i : i - kCashLines) * kLineHeight;
+        add<ui::Label>("lbl" + key, ui::Rect{kMargin, y + 3, 280, kLineHeight - 4}, frame, kLineCaptions[i]);
+        auto* figure =
+            add<ui::TextField>("txt" + key, ui::Rect{kFigureX, y, kStatementFigureW, kLineHeight - 2}, frame,
+                               ui::fields::kFigure);
         figure->set_accessible_name(kLineCaptions[i]);
         statement_fields_.push_back(figure);
     }
-    const int buttons_top = aside_top + 28 + 2 * kRowHeight;
-    cmdprev = add<ui::Button>("cmdprev", ui::Rect{8, buttons_top, 231, 32}, nullptr, "◀ Предыдущий сезон");
-    cmdnext = add<ui::Button>("cmdnext", ui::Rect{247, buttons_top, 231, 32}, nullptr, "Следующий сезон ▶");
+    const int buttons_top = aside_top + 28 + 2 * kLineHeight;
+    cmdprev = add<ui::Button>("cmdprev", ui::Rect{kMargin, buttons_top, 231, kButtonHeight}, nullptr,
+                              "◀ Предыдущий сезон");
+    cmdnext = add<ui::Button>("cmdnext", ui::Rect{kMargin + 239, buttons_top, 231, kButtonHeight}, nullptr,
+                              "Следующий сезон ▶");
     cmdprev->set_shortcut("PgUp");
     cmdnext->set_shortcut("PgDown");
     cmdprev->on_click = [this] { step_season(-1); };
