@@ -80,7 +80,8 @@ void grafiki::build_statement() {
         const std::string key = kStatementLines[i].name;
         ui::Control* frame = i < kCashLines ? cash : aside;
         const int y = 20 + static_cast<int>(i < kCashLines ? i : i - kCashLines) * kLineHeight;
-        add<ui::Label>("lbl" + key, ui::Rect{kMargin, y + 3, 280, kLineHeight - 4}, frame, kLineCaptions[i]);
+        add<ui::Label>("lbl" + key, ui::Rect{kMargin, y + kLabelDrop, 280, kLineHeight - kLabelDrop - 2},
+                       frame, kLineCaptions[i]);
         auto* figure =
             add<ui::TextField>("txt" + key, ui::Rect{kFigureX, y, kStatementFigureW, kLineHeight - 2}, frame,
                                ui::fields::kFigure);

@@ -7,6 +7,8 @@
 set -euo pipefail
 check=$1 tour=$2 out=$3
 main_screen=Kapitor
+# Screens with pages of their own: each snap that shows one of them keeps it, a picture a page.
+paged_screens=" grafiki "
 raw=$(mktemp -d)
 trap 'rm -rf "$raw"' EXIT
 
@@ -23,7 +25,7 @@ keep_first_shown() {
       [[ -e $file ]] || continue
       form=${file##*/"$snap"-}
       form=${form%.png}
-      [[ -z ${seen[$form]:-} ]] && fresh+=("$form")
+      [[ -z ${seen[$form]:-} || $paged_screens == *" $form "* ]] && fresh+=("$form")
     done
     # The main screen waits for a snap where it is the only new screen.
     if ((${#fresh[@]} > 1)); then

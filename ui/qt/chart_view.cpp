@@ -84,6 +84,9 @@ QValueAxis* money_axis(const std::vector<ChartSeries>& series) {
 
 ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_(chart) {
     setRenderHint(QPainter::Antialiasing);
+    // The chart's own background, axes and grid follow the window: dark on a dark desktop.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    this->chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     this->chart()->setBackgroundRoundness(0);
     if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
     this->chart()->legend()->setVisible(chart_.style().legend);
