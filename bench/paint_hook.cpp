@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "bench/paint_watch.h"
 
@@ -26,10 +28,27 @@ void answer(QWidget& window) {
     }
 }
 
+// The peak resident memory of this program alone, in KiB, where the benchmark reads it: a child's peak
+// as wait4 reports it also counts the benchmark's own memory, copied by the fork.
+void report_peak() {
+    const char* file = std::getenv("DELTSAR_BENCH_PEAK_FILE");
+    if (!file) return;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::ofstream(file) << std::stol(line.substr(6));
+            return;
+        }
+    }
+}
+
 void window_painted(QWidget& window) {
     const char* until = std::getenv("DELTSAR_BENCH_UNTIL");
     const bool main_screen = until && std::strcmp(until, "main-screen") == 0;
-    if (!main_screen || window.windowTitle() == kMainScreenCaption) _exit(0);
+    if (!main_screen || window.windowTitle() == kMainScreenCaption) {
+        report_peak();
+        _exit(0);
+    }
     answer(window);
 }
 

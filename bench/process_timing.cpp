@@ -1,11 +1,11 @@
 #include "bench/process_timing.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -39,6 +39,8 @@ ProcessRun run_until_painted(const std::string& path, const std::string& until) 
     const std::string hook = own_directory() + "/libdeltsar-paint-hook.so";
     // Made once in the benchmark, not anew in every child.
     const std::string& runtime = runtime_dir();
+    const std::string peak_file = runtime + "/peak-kib";
+    std::filesystem::remove(peak_file);
     const auto began = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
@@ -47,6 +49,7 @@ ProcessRun run_until_painted(const std::string& path, const std::string& until) 
         if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
         setenv("LD_PRELOAD", hook.c_str(), 1);
         setenv("DELTSAR_BENCH_UNTIL", until.c_str(), 1);
+        setenv("DELTSAR_BENCH_PEAK_FILE", peak_file.c_str(), 1);
         // The offscreen platform's notes about the window features it lacks would fill the table.
         freopen("/dev/null", "w", stderr);
         // A program that never shows what is awaited ends here rather than hanging the benchmark.
@@ -55,11 +58,13 @@ ProcessRun run_until_painted(const std::string& path, const std::string& until) 
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(path + " did not exit cleanly");
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), usage.ru_maxrss};
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    long peak_kib = 0;
+    if (!(std::ifstream(peak_file) >> peak_kib)) throw std::runtime_error(path + " did not report its peak");
+    return {seconds, peak_kib};
 }
 
 std::string own_directory() {

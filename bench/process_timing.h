@@ -2,7 +2,7 @@
 
 #include <string>
 
-// One run of a program as a whole process: its wall time and its peak resident memory.
+// One run of a program as a whole process: its wall time and its own peak resident memory.
 struct ProcessRun {
     double seconds = 0;
     long peak_kib = 0;

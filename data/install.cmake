@@ -19,6 +19,7 @@ endforeach()
 qt_add_resources(deltsar window_icon PREFIX /icons BASE ${ICON_DIR} FILES ${ICON_PNGS})
 
 install(TARGETS deltsar RUNTIME DESTINATION bin)
+install(TARGETS deltsar-charts LIBRARY DESTINATION lib/deltsar)
 install(FILES ${ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES data/org.example.deltsar.desktop DESTINATION share/applications)
 install(FILES data/org.example.deltsar.metainfo.xml DESTINATION share/metainfo)

@@ -43,7 +43,9 @@ file(GLOB QT_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit_
 add_executable(deltsar-qt-unit-tests ${QT_UNIT_TEST_SOURCES})
 # The layout check's rules are tested here on small windows of their own.
 target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_check/layout_faults.cpp)
-target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_game deltsar_ui_qt deltsar_art Qt6::Test GTest::gtest)
+target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_game deltsar_ui_qt deltsar_art Qt6::Charts Qt6::Test
+  GTest::gtest)
+load_charts_module(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 foreach(desktop 1600x1000 1920x1080)
   gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_SUFFIX "/${desktop}" PROPERTIES ENVIRONMENT

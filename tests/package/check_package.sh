@@ -9,7 +9,7 @@ trap 'rm -rf "$out"' EXIT
 deb=$(ls "$out"/deltsar_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 status=0
-for path in ./usr/bin/deltsar ./usr/share/applications/org.example.deltsar.desktop \
+for path in ./usr/bin/deltsar ./usr/lib/deltsar/libdeltsar-charts.so ./usr/share/applications/org.example.deltsar.desktop \
     ./usr/share/metainfo/org.example.deltsar.metainfo.xml ./usr/share/doc/deltsar/copyright ./usr/share/icons/hicolor/scalable/apps/deltsar.svg \
     ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/deltsar.png; do
     grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path"; status=1; }

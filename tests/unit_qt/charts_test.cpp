@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
+#include <QChartView>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -16,7 +17,6 @@
 #include "screens/info/history_csv.h"
 #include "ui/automation.h"
 #include "ui/program.h"
-#include "ui/qt/chart_view.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/sparkline_view.h"
@@ -80,9 +80,12 @@ class Charts : public ::testing::Test {
     void TearDown() override { ui::Program::begin(backend); }
 
     grafiki& screen() { return ui::screen<grafiki>(); }
-    ui::qt::ChartView& view(const char* chart) {
+    QChartView& view(const char* chart) {
         ui::Control* control = screen().control(chart);
-        return *static_cast<ui::qt::ChartView*>(backend.window_for(screen()).widget_of(*control));
+        // The chart module's view, loaded with the screen.
+        auto* view = qobject_cast<QChartView*>(backend.window_for(screen()).widget_of(*control));
+        EXPECT_NE(view, nullptr);
+        return *view;
     }
     QLineSeries* line(const char* chart, const QString& name) {
         for (QAbstractSeries* series : view(chart).chart()->series()) {

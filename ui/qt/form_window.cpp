@@ -20,7 +20,7 @@
 #include "ui/automation.h"
 #include "ui/file_names.h"
 #include "ui/qt/accessible_names.h"
-#include "ui/qt/chart_view.h"
+#include "ui/qt/chart_drawing.h"
 #include "ui/qt/field_style.h"
 #include "ui/qt/picture_widget.h"
 #include "ui/qt/qt_text.h"
@@ -117,6 +117,11 @@ QWidget* FormWindow::widget_of(const Control& control) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
+ChartDrawing* FormWindow::chart_drawing(const Control& control) const {
+    const auto it = charts_.find(&control);
+    return it == charts_.end() ? nullptr : it->second;
+}
+
 void FormWindow::sync_form() {
     setWindowTitle(qstr(form_.caption()));
     setFixedSize(form_.size().w, form_.size().h);
@@ -165,7 +170,10 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
             // A chart without axes is small and may be on screen from the start: it needs no chart scene.
             auto& chart = static_cast<Chart&>(control);
             if (!chart.style().axes) return new SparklineView(chart, parent);
-            return new ChartView(chart, parent);
+            ChartDrawing* drawing = make_chart_drawing(chart, parent);
+            if (!drawing) return new QWidget(parent);
+            charts_[&control] = drawing;
+            return &drawing->widget();
         }
     }
     return new QWidget(parent);
@@ -175,11 +183,11 @@ void FormWindow::connect_player(Control& control, QWidget* widget) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
     hover_targets_[widget] = &control;
-    if (auto* view = qobject_cast<QChartView*>(widget)) {
-        // The chart's pointer moves are the view's inner area's.
-        view->viewport()->setMouseTracking(true);
-        view->viewport()->installEventFilter(this);
-        hover_targets_[view->viewport()] = &control;
+    if (ChartDrawing* chart = chart_drawing(control)) {
+        // The chart's pointer moves are its inner area's.
+        chart->inner().setMouseTracking(true);
+        chart->inner().installEventFilter(this);
+        hover_targets_[&chart->inner()] = &control;
     }
     switch (control.kind()) {
         case ControlKind::button:
@@ -301,8 +309,8 @@ void FormWindow::sync(Control& control) {
         case ControlKind::chart:
             if (auto* line = dynamic_cast<SparklineView*>(widget))
                 line->sync();
-            else
-                static_cast<ChartView*>(widget)->sync();
+            else if (ChartDrawing* chart = chart_drawing(control))
+                chart->sync();
             break;
     }
 }

@@ -9,6 +9,8 @@ class QListWidget;
 
 namespace ui::qt {
 
+class ChartDrawing;
+
 // The window of one screen instance: one widget per control, kept in line with the model, and the
 // player's clicks, marks, typing and mouse moves forwarded to it.
 class FormWindow final : public QWidget {
@@ -17,6 +19,8 @@ class FormWindow final : public QWidget {
 
     Form& form() const { return form_; }
     QWidget* widget_of(const Control& control) const;
+    // The drawing of a chart with axes; none for any other control.
+    ChartDrawing* chart_drawing(const Control& control) const;
     void sync_form();
     void sync(Control& control);
     // The screen was discarded: the window stops reporting and waits to be deleted.
@@ -45,6 +49,7 @@ class FormWindow final : public QWidget {
     bool focused_once_ = false;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QObject*, Control*> hover_targets_;
+    std::map<const Control*, ChartDrawing*> charts_;
 };
 
 }  // namespace ui::qt

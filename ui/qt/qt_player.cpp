@@ -1,6 +1,4 @@
 #include <QAbstractButton>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +13,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "ui/qt/chart_drawing.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/qt_text.h"
@@ -50,7 +49,8 @@ void send_text(QWidget& target, const QString& typed) {
 void QtPlayer::click(Control& control) {
     QWidget* target_widget = &widget(control);
     // A chart takes the clicks in its inner area.
-    if (auto* view = qobject_cast<QChartView*>(target_widget)) target_widget = view->viewport();
+    if (ChartDrawing* chart = backend_.window_for(control.form()).chart_drawing(control))
+        target_widget = &chart->inner();
     QWidget& target = *target_widget;
     QPoint at = target.rect().center();
     if (auto* box = qobject_cast<QCheckBox*>(&target))
@@ -141,11 +141,8 @@ std::vector<std::string> QtPlayer::items(Control& control) {
         for (int i = 0; i < rows->count(); ++i) all.push_back(name_of(rows->item(i)->data(Qt::UserRole)));
     } else if (auto* line = dynamic_cast<SparklineView*>(&target)) {
         all = line->drawn_names();
-    } else if (auto* view = qobject_cast<QChartView*>(&target)) {
-        // The chart's lines as drawn: those shown, under their legend names (the zero line has none).
-        for (QAbstractSeries* line : view->chart()->series()) {
-            if (line->isVisible() && !line->name().isEmpty()) all.push_back(line->name().toStdString());
-        }
+    } else if (ChartDrawing* chart = backend_.window_for(control.form()).chart_drawing(control)) {
+        all = chart->drawn_names();
     }
     return all;
 }

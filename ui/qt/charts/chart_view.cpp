@@ -1,4 +1,4 @@
-#include "ui/qt/chart_view.h"
+#include "ui/qt/charts/chart_view.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -173,9 +173,23 @@ void ChartView::show_state() {
     }
 }
 
+// The lines shown, under their legend names; the zero line has none.
+std::vector<std::string> ChartView::drawn_names() const {
+    std::vector<std::string> names;
+    for (const QLineSeries* line : lines_) {
+        if (line->isVisible()) names.push_back(line->name().toStdString());
+    }
+    return names;
+}
+
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) chart_.player_click();
 }
 
 }  // namespace ui::qt
+
+// What the game looks up when it loads the module.
+extern "C" Q_DECL_EXPORT ui::qt::ChartDrawing* deltsar_make_chart_drawing(ui::Chart& chart, QWidget* parent) {
+    return new ui::qt::ChartView(chart, parent);
+}

@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "ui/chart.h"
+#include "ui/qt/chart_drawing.h"
 
 namespace ui::qt {
 
 // The widget of a chart control: one line series per model series, the zero line, the season axis and the
 // money axis; legend clicks and clicks on the chart go back to the model.
-class ChartView final : public QChartView {
+class ChartView final : public QChartView, public ChartDrawing {
   public:
     ChartView(Chart& chart, QWidget* parent);
-    void sync();
+    QWidget& widget() override { return *this; }
+    QWidget& inner() override { return *viewport(); }
+    void sync() override;
+    std::vector<std::string> drawn_names() const override;
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
