@@ -71,6 +71,9 @@ void SparklineView::paintEvent(QPaintEvent*) {
         for (std::size_t i = 1; i < line.values.size(); ++i) path.lineTo(at(i, line.values[i]));
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.drawPath(path);
+        // The latest season stands out, and a game's first season shows at all.
+        painter.setBrush(palette().color(QPalette::Highlight));
+        painter.drawEllipse(at(line.values.size() - 1, line.values.back()), 2.5, 2.5);
     }
 }
 

@@ -22,6 +22,8 @@ constexpr int kSeasonLabelWidth = 160;
 // Beyond this many points a line is drawn from the lowest and highest value of each stretch, which keeps
 // its shape on the screen and the chart quick to open for a very long game.
 constexpr std::size_t kMaxDrawnPoints = 1200;
+// Up to this many seasons each is marked with a point on its line.
+constexpr std::size_t kMarkedSeasons = 40;
 
 QList<QPointF> drawn_points(const std::vector<double>& values) {
     QList<QPointF> points;
@@ -121,6 +123,8 @@ void ChartView::rebuild() {
         lines_.push_back(line);
         line->setName(qstr(series[i].name));
         line->replace(drawn_points(series[i].values));
+        // A short game's seasons show as points, its first season at all.
+        line->setPointsVisible(series[i].values.size() <= kMarkedSeasons);
         // Hues spread round the circle, so that no two of the ten companies share a colour.
         line->setColor(QColor::fromHsv(static_cast<int>(i * 360 / series.size()), 200, 190));
         c->addSeries(line);
