@@ -4,6 +4,7 @@
 
 #include "bench/keep_alive.h"
 #include "bench/turn_floor.h"
+#include "core/history.h"
 #include "core/module1.h"
 #include "core/startup.h"
 #include "season/season_turn.h"
@@ -12,6 +13,9 @@
 #include "ui/program.h"
 
 namespace {
+
+// Seasons from the first to a ripe old age, and then some.
+constexpr std::size_t kLongestLife = 400;
 
 // Closes the season report as soon as it is shown.
 class ReportCloser final : public ui::Automation {
@@ -35,6 +39,8 @@ void BM_SeasonTurn(benchmark::State& state) {
     start_program();
     for (auto _ : state) {
         keep_alive(game());
+        // A life is a few hundred seasons: the history is as long as a real game's, not millions of them.
+        if (history().snapshots().size() >= kLongestLife) history().begin(game());
         season_turn();
     }
     ui::Program::begin(backend);
