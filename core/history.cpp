@@ -23,7 +23,10 @@ Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
 }
 
 void History::begin(const GameState& s) {
+    // A long life's seasons, so that a game rarely has to move its history as it grows.
+    constexpr std::size_t kLongLife = 512;
     snapshots_.clear();
+    snapshots_.reserve(kLongLife);
     snapshots_.push_back(take_snapshot(s, {}));
     if (on_change) on_change();
 }

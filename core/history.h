@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -37,9 +37,8 @@ struct Snapshot {
 
 Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked);
 
-// A long game's snapshots stay where they are as the history grows: a season's record never moves the
-// earlier ones.
-using Snapshots = std::deque<Snapshot>;
+// In one block, so that a season's record is a copy into room already there.
+using Snapshots = std::vector<Snapshot>;
 
 // The snapshots of the running game, the first at its start or load, then one a season.
 class History {
