@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace ui::qt {
 
@@ -23,10 +24,39 @@ class ElidingLine final : public QLineEdit {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!elided()) {
-            QLineEdit::paintEvent(event);
-            return;
-        }
+        if (elided()) return paint_elided();
+        if (at_rest_on_window()) return paint_text_only();
+        QLineEdit::paintEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        update_tip();
+    }
+
+  private:
+    // A flat read-only line that nobody is selecting in shows nothing but its text.
+    bool at_rest_on_window() const {
+        return isReadOnly() && !hasFrame() && palette().brush(QPalette::Base).style() == Qt::NoBrush &&
+               !hasFocus() && !hasSelectedText() && placeholderText().isEmpty() &&
+               layoutDirection() == Qt::LeftToRight;
+    }
+
+    // The text where the line edit itself puts it, without the line edit's layout work on every paint.
+    void paint_text_only() {
+        if (text().isEmpty()) return;
+        const QFontMetrics metrics = fontMetrics();
+        const QRect room = text_room();
+        const int top = room.y() + (room.height() - metrics.height() + 1) / 2;
+        int left = room.x();
+        // A right-aligned text leaves room for the cursor after it, as the line edit does.
+        if (alignment() & Qt::AlignRight) left = room.x() + room.width() - text_width() - 2;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QPoint(left, top + metrics.ascent()), text());
+    }
+
+    void paint_elided() {
         QPainter painter(this);
         QStyleOptionFrame panel;
         initStyleOption(&panel);
@@ -36,12 +66,6 @@ class ElidingLine final : public QLineEdit {
         painter.drawText(room, alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 
-    void resizeEvent(QResizeEvent* event) override {
-        QLineEdit::resizeEvent(event);
-        update_tip();
-    }
-
-  private:
     QRect text_room() const {
         QStyleOptionFrame panel;
         initStyleOption(&panel);
@@ -49,8 +73,16 @@ class ElidingLine final : public QLineEdit {
         return contents.adjusted(kTextInset, 0, -kTextInset, 0);
     }
 
-    bool elided() const {
-        return isReadOnly() && fontMetrics().horizontalAdvance(text()) > text_room().width();
+    bool elided() const { return isReadOnly() && text_width() > text_room().width(); }
+
+    // Measuring a text shapes it; a field is painted far more often than its text changes.
+    int text_width() const {
+        if (measured_text_ != text() || measured_font_ != font()) {
+            measured_text_ = text();
+            measured_font_ = font();
+            measured_width_ = fontMetrics().horizontalAdvance(measured_text_);
+        }
+        return measured_width_;
     }
 
     // The tooltip tells the whole text only while it is cut, and leaves any other tooltip alone.
@@ -65,6 +97,9 @@ class ElidingLine final : public QLineEdit {
     }
 
     bool tip_is_text_ = false;
+    mutable QString measured_text_;
+    mutable QFont measured_font_;
+    mutable int measured_width_ = 0;
 };
 
 }  // namespace
@@ -86,8 +121,9 @@ void style_text_field(QWidget& widget, const TextFieldStyle& style) {
     }
     if (style.window_background) {
         QPalette palette = widget.palette();
-        // Transparent, so that a field inside a frame shows the frame's own shade, not a slab of another.
-        palette.setColor(QPalette::Base, Qt::transparent);
+        // Transparent, so that a field inside a frame shows the frame's own shade, not a slab of another;
+        // no brush at all, so that the style does not fill the field's whole area with nothing.
+        palette.setBrush(QPalette::Base, QBrush(Qt::transparent, Qt::NoBrush));
         palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
         widget.setPalette(palette);
     }
