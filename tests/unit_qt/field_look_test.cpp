@@ -54,8 +54,8 @@ TEST(FieldLook, FiguresStandRightAndTextsLeft) {
     EXPECT_TRUE(Field(ui::fields::kHintLine).line->alignment() & Qt::AlignLeft);
 }
 
-// A flat field at rest draws its text itself: pixel for pixel where and as the line edit would.
-TEST(FieldLook, AFlatFieldAtRestLooksExactlyAsTheLineEditDrawsIt) {
+// A read-only field at rest draws itself: pixel for pixel where and as the line edit would.
+TEST(FieldLook, AReadOnlyFieldAtRestLooksExactlyAsTheLineEditDrawsIt) {
     struct Case {
         ui::TextFieldStyle style;
         QString text;
@@ -70,6 +70,9 @@ TEST(FieldLook, AFlatFieldAtRestLooksExactlyAsTheLineEditDrawsIt) {
         {ui::fields::kText, QStringLiteral("Итоги: доход, расходы и новости сезона"), 700, 21},
         {ui::fields::kText, QStringLiteral("jÿ Щ"), 80, 24},
         {ui::fields::kText, QString(), 80, 20},
+        {ui::fields::kHintLine, QStringLiteral("Подсказка: конец сезона"), 300, 22},
+        {ui::TextFieldStyle{}, QStringLiteral("Иван Петров"), 150, 21},
+        {ui::TextFieldStyle{.figure = true}, QStringLiteral("250000"), 90, 20},
     };
     for (const Case& c : cases) {
         QWidget window;

@@ -25,7 +25,7 @@ class ElidingLine final : public QLineEdit {
   protected:
     void paintEvent(QPaintEvent* event) override {
         if (elided()) return paint_elided();
-        if (at_rest_on_window()) return paint_text_only();
+        if (at_rest()) return paint_at_rest();
         QLineEdit::paintEvent(event);
     }
 
@@ -35,15 +35,21 @@ class ElidingLine final : public QLineEdit {
     }
 
   private:
-    // A flat read-only line that nobody is selecting in shows nothing but its text.
-    bool at_rest_on_window() const {
-        return isReadOnly() && !hasFrame() && palette().brush(QPalette::Base).style() == Qt::NoBrush &&
-               !hasFocus() && !hasSelectedText() && placeholderText().isEmpty() &&
+    // A read-only line that nobody is selecting in shows its panel and its text, nothing else.
+    bool at_rest() const {
+        return isReadOnly() && !hasFocus() && !hasSelectedText() && placeholderText().isEmpty() &&
                layoutDirection() == Qt::LeftToRight;
     }
 
-    // The text where the line edit itself puts it, without the line edit's layout work on every paint.
-    void paint_text_only() {
+    // The panel and the text where the line edit itself puts them, without the line edit's layout work
+    // on every paint; a flat field on the window has no panel to draw.
+    void paint_at_rest() {
+        QPainter painter(this);
+        if (hasFrame() || palette().brush(QPalette::Base).style() != Qt::NoBrush) {
+            QStyleOptionFrame panel;
+            initStyleOption(&panel);
+            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        }
         if (text().isEmpty()) return;
         const QFontMetrics metrics = fontMetrics();
         const QRect room = text_room();
@@ -51,7 +57,6 @@ class ElidingLine final : public QLineEdit {
         int left = room.x();
         // A right-aligned text leaves room for the cursor after it, as the line edit does.
         if (alignment() & Qt::AlignRight) left = room.x() + room.width() - text_width() - 2;
-        QPainter painter(this);
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QPoint(left, top + metrics.ascent()), text());
     }
