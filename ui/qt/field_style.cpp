@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -45,11 +47,8 @@ class ElidingLine final : public QLineEdit {
     // on every paint; a flat field on the window has no panel to draw.
     void paint_at_rest() {
         QPainter painter(this);
-        if (hasFrame() || palette().brush(QPalette::Base).style() != Qt::NoBrush) {
-            QStyleOptionFrame panel;
-            initStyleOption(&panel);
-            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-        }
+        if (hasFrame() || palette().brush(QPalette::Base).style() != Qt::NoBrush)
+            painter.drawPixmap(0, 0, panel_picture());
         if (text().isEmpty()) return;
         const QFontMetrics metrics = fontMetrics();
         const QRect room = text_room();
@@ -59,6 +58,31 @@ class ElidingLine final : public QLineEdit {
         if (alignment() & Qt::AlignRight) left = room.x() + room.width() - text_width() - 2;
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QPoint(left, top + metrics.ascent()), text());
+    }
+
+    // The panel as the style draws it, kept: a wide frame's shaded lines cost more than all else the
+    // field paints, and they stay the same while the field's size and colours do.
+    QPixmap panel_picture() {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const qreal ratio = devicePixelRatioF();
+        const QString key = QStringLiteral("deltsar-panel-%1x%2-%3-%4-%5-%6")
+                                .arg(width())
+                                .arg(height())
+                                .arg(ratio)
+                                .arg(panel.palette.cacheKey())
+                                .arg(int(panel.state))
+                                .arg(panel.lineWidth);
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture)) return picture;
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.end();
+        QPixmapCache::insert(key, picture);
+        return picture;
     }
 
     void paint_elided() {

@@ -20,6 +20,7 @@
 #include "ui/file_names.h"
 #include "ui/qt/accessible_names.h"
 #include "ui/qt/field_style.h"
+#include "ui/qt/frame_box.h"
 #include "ui/qt/picture_widget.h"
 #include "ui/qt/qt_text.h"
 
@@ -186,7 +187,7 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
             return label;
         }
         case ControlKind::frame:
-            return new QGroupBox(parent);
+            return make_frame_box(parent);
         case ControlKind::text_field:
             if (static_cast<TextField&>(control).style().multi_line) {
                 // A long text wraps at the field's width and scrolls up and down only.
