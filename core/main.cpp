@@ -1,6 +1,5 @@
 // Дельцарь: the game on the desktop.
 #include <QApplication>
-#include <QIcon>
 
 #include "art/drawings.h"
 #include "core/startup.h"
@@ -8,6 +7,7 @@
 #include "ui/qt/game_font.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/qt_translations.h"
+#include "ui/qt/sized_icon.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
     ui::qt::use_game_font();
     art::use_game_drawings();
     ui::qt::use_russian_qt_texts();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/deltsar-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ui::qt::game_icon());
     ui::qt::QtBackend backend;
     ui::Program::begin(backend);
     start_program();

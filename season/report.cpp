@@ -58,9 +58,9 @@ void et::set_season(const std::string& season, i16 year) {
     heading_->set_caption("Итоги сезона: " + season + " " + ui::number_text(year));
 }
 
-void et::write_line(int index, const std::string& text) {
+void et::write_line(int index, std::string text) {
     if (index < 0 || index >= kMostLines) return;
-    lines_[static_cast<std::size_t>(index)]->set_text(text);
+    lines_[static_cast<std::size_t>(index)]->set_text(std::move(text));
     if (index >= held_) hold_lines(index + 1);
 }
 
@@ -71,8 +71,8 @@ void et::hold_lines(int count) {
     set_size(report_size(count));
 }
 
-void report_line(const std::string& text) {
+void report_line(std::string text) {
     GameState& s = game();
-    ui::screen<et>().write_line(s.strokaitogov, text);
+    ui::screen<et>().write_line(s.strokaitogov, std::move(text));
     s.strokaitogov = saturate<i16>(s.strokaitogov + 1);
 }

@@ -22,7 +22,7 @@ class et final : public ui::Form {
     void set_season(const std::string& season, i16 year);
 
     // Writes line `index` of the report; a line beyond those a season can bring has no place.
-    void write_line(int index, const std::string& text);
+    void write_line(int index, std::string text);
 
   private:
     void hold_lines(int count);
@@ -34,4 +34,4 @@ class et final : public ui::Form {
 };
 
 // Report line: the text goes into t(strokaitogov) of the report, and strokaitogov moves on by one.
-void report_line(const std::string& text);
+void report_line(std::string text);

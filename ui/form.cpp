@@ -20,7 +20,7 @@ void Form::set_size(Size size) {
     if (!discarded_) Program::current().backend().form_changed(*this);
 }
 
-Control* Form::control(const std::string& name) const {
+Control* Form::control(std::string_view name) const {
     const auto it =
         std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->name() == name; });
     return it == controls_.end() ? nullptr : it->get();

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/controls.h"
@@ -10,6 +12,13 @@
 #include "ui/value_ref.h"
 
 namespace ui {
+
+// Controls live in their form's arena and go with it: a screen built anew every season then costs a few
+// allocations instead of one for each control.
+struct DestroyControl {
+    void operator()(Control* control) const { control->~Control(); }
+};
+using ControlPtr = std::unique_ptr<Control, DestroyControl>;
 
 struct FormStyle {
     bool close_box = true;
@@ -58,8 +67,8 @@ class Form : public std::enable_shared_from_this<Form> {
     // The player used the window's own close control (only screens with a close box have one).
     void player_close();
 
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    Control* control(const std::string& name) const;
+    const std::vector<ControlPtr>& controls() const { return controls_; }
+    Control* control(std::string_view name) const;
     const std::map<std::string, ValueRef>& variables() const { return variables_; }
 
     virtual void load() {}
@@ -67,9 +76,10 @@ class Form : public std::enable_shared_from_this<Form> {
   protected:
     template <class C, class... Args>
     C* add(Args&&... args) {
-        auto owned = std::make_unique<C>(*this, std::forward<Args>(args)...);
-        C* raw = owned.get();
-        controls_.push_back(std::move(owned));
+        if (controls_.empty()) controls_.reserve(kControlsReserved);
+        C* raw = std::pmr::polymorphic_allocator<C>(&arena_).template new_object<C>(
+            *this, std::forward<Args>(args)...);
+        controls_.emplace_back(raw);
         return raw;
     }
     // Makes one of the screen's own variables readable and settable by name.
@@ -80,6 +90,9 @@ class Form : public std::enable_shared_from_this<Form> {
     virtual void on_close_without_box() {}
 
   private:
+    // Room for a small screen's controls before the arena or the list grows.
+    static constexpr std::size_t kControlsReserved = 16;
+    static constexpr std::size_t kArenaStart = 16 * 256;
     void end_modal_run();
 
     std::string name_;
@@ -93,7 +106,9 @@ class Form : public std::enable_shared_from_this<Form> {
     bool discarded_ = false;
     bool live_ = false;
     friend class Program;
-    std::vector<std::unique_ptr<Control>> controls_;
+    // Declared before the controls: its memory outlives their destructors.
+    std::pmr::monotonic_buffer_resource arena_{kArenaStart};
+    std::vector<ControlPtr> controls_;
     std::map<std::string, ValueRef> variables_;
 };
 

@@ -6,11 +6,6 @@
 
 namespace ui {
 
-Program& Program::current() {
-    static Program program;
-    return program;
-}
-
 void Program::begin(Backend& backend) {
     Program& program = current();
     for (Form* form : program.forms()) form->discard();
@@ -21,7 +16,7 @@ void Program::begin(Backend& backend) {
     program.ended_ = false;
 }
 
-Form* Program::find(const std::string& name) const {
+Form* Program::find(std::string_view name) const {
     const auto it =
         std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f->name() == name; });
     return it == forms_.end() ? nullptr : it->get();

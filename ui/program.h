@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/form.h"
@@ -17,7 +18,10 @@ enum class Icon { info, error };
 // program has ended.
 class Program {
   public:
-    static Program& current();
+    static Program& current() {
+        static Program program;
+        return program;
+    }
     // Starts a fresh program run on the given backend: no screens, not ended.
     static void begin(Backend& backend);
 
@@ -35,7 +39,7 @@ class Program {
         if (ref.discarded()) retired_.push_back(created);
         return ref;
     }
-    Form* find(const std::string& name) const;
+    Form* find(std::string_view name) const;
     std::vector<Form*> forms() const;
     const std::vector<Form*>& modal_runs() const { return modal_runs_; }
 

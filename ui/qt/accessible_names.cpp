@@ -15,11 +15,14 @@ void describe_for_screen_readers(QWidget& widget, const Control& control) {
     const std::string spoken = !control.accessible_name().empty()          ? control.accessible_name()
                                : control.kind() == ControlKind::text_field ? std::string()
                                                                            : model_caption(control);
-    // A list's caption is its path, in the file system's bytes.
-    if (!spoken.empty()) widget.setAccessibleName(qstr(shown_name(spoken)));
+    // A list's caption is its path, in the file system's bytes. Each setting tells a screen reader of a
+    // change, so a text that stays is not set again.
+    if (const QString name = qstr(shown_name(spoken)); !spoken.empty() && widget.accessibleName() != name)
+        widget.setAccessibleName(name);
     if (control.hint().empty()) return;
-    widget.setAccessibleDescription(qstr(control.hint()));
-    widget.setToolTip(qstr(control.hint()));
+    const QString hint = qstr(control.hint());
+    if (widget.accessibleDescription() != hint) widget.setAccessibleDescription(hint);
+    if (widget.toolTip() != hint) widget.setToolTip(hint);
 }
 
 namespace {

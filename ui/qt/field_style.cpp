@@ -2,8 +2,11 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace ui::qt {
 
@@ -23,10 +26,66 @@ class ElidingLine final : public QLineEdit {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!elided()) {
-            QLineEdit::paintEvent(event);
-            return;
-        }
+        if (elided()) return paint_elided();
+        if (at_rest()) return paint_at_rest();
+        QLineEdit::paintEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        update_tip();
+    }
+
+  private:
+    // A read-only line that nobody is selecting in shows its panel and its text, nothing else.
+    bool at_rest() const {
+        return isReadOnly() && !hasFocus() && !hasSelectedText() && placeholderText().isEmpty() &&
+               layoutDirection() == Qt::LeftToRight;
+    }
+
+    // The panel and the text where the line edit itself puts them, without the line edit's layout work
+    // on every paint; a flat field on the window has no panel to draw.
+    void paint_at_rest() {
+        QPainter painter(this);
+        if (hasFrame() || palette().brush(QPalette::Base).style() != Qt::NoBrush)
+            painter.drawPixmap(0, 0, panel_picture());
+        if (text().isEmpty()) return;
+        const QFontMetrics metrics = fontMetrics();
+        const QRect room = text_room();
+        const int top = room.y() + (room.height() - metrics.height() + 1) / 2;
+        int left = room.x();
+        // A right-aligned text leaves room for the cursor after it, as the line edit does.
+        if (alignment() & Qt::AlignRight) left = room.x() + room.width() - text_width() - 2;
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QPoint(left, top + metrics.ascent()), text());
+    }
+
+    // The panel as the style draws it, kept: a wide frame's shaded lines cost more than all else the
+    // field paints, and they stay the same while the field's size and colours do.
+    QPixmap panel_picture() {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const qreal ratio = devicePixelRatioF();
+        const QString key = QStringLiteral("deltsar-panel-%1x%2-%3-%4-%5-%6")
+                                .arg(width())
+                                .arg(height())
+                                .arg(ratio)
+                                .arg(panel.palette.cacheKey())
+                                .arg(int(panel.state))
+                                .arg(panel.lineWidth);
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture)) return picture;
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.end();
+        QPixmapCache::insert(key, picture);
+        return picture;
+    }
+
+    void paint_elided() {
         QPainter painter(this);
         QStyleOptionFrame panel;
         initStyleOption(&panel);
@@ -36,12 +95,6 @@ class ElidingLine final : public QLineEdit {
         painter.drawText(room, alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 
-    void resizeEvent(QResizeEvent* event) override {
-        QLineEdit::resizeEvent(event);
-        update_tip();
-    }
-
-  private:
     QRect text_room() const {
         QStyleOptionFrame panel;
         initStyleOption(&panel);
@@ -49,8 +102,16 @@ class ElidingLine final : public QLineEdit {
         return contents.adjusted(kTextInset, 0, -kTextInset, 0);
     }
 
-    bool elided() const {
-        return isReadOnly() && fontMetrics().horizontalAdvance(text()) > text_room().width();
+    bool elided() const { return isReadOnly() && text_width() > text_room().width(); }
+
+    // Measuring a text shapes it; a field is painted far more often than its text changes.
+    int text_width() const {
+        if (measured_text_ != text() || measured_font_ != font()) {
+            measured_text_ = text();
+            measured_font_ = font();
+            measured_width_ = fontMetrics().horizontalAdvance(measured_text_);
+        }
+        return measured_width_;
     }
 
     // The tooltip tells the whole text only while it is cut, and leaves any other tooltip alone.
@@ -65,6 +126,9 @@ class ElidingLine final : public QLineEdit {
     }
 
     bool tip_is_text_ = false;
+    mutable QString measured_text_;
+    mutable QFont measured_font_;
+    mutable int measured_width_ = 0;
 };
 
 }  // namespace
@@ -86,8 +150,9 @@ void style_text_field(QWidget& widget, const TextFieldStyle& style) {
     }
     if (style.window_background) {
         QPalette palette = widget.palette();
-        // Transparent, so that a field inside a frame shows the frame's own shade, not a slab of another.
-        palette.setColor(QPalette::Base, Qt::transparent);
+        // Transparent, so that a field inside a frame shows the frame's own shade, not a slab of another;
+        // no brush at all, so that the style does not fill the field's whole area with nothing.
+        palette.setBrush(QPalette::Base, QBrush(Qt::transparent, Qt::NoBrush));
         palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
         widget.setPalette(palette);
     }

@@ -22,6 +22,7 @@
 #include "ui/qt/accessible_names.h"
 #include "ui/qt/chart_drawing.h"
 #include "ui/qt/field_style.h"
+#include "ui/qt/frame_box.h"
 #include "ui/qt/picture_widget.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/sparkline_view.h"
@@ -53,7 +54,33 @@ void fill_list(QListWidget& list, const std::vector<std::string>& items, std::si
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form) : form_(form) {
+namespace {
+
+// Widgets that draw from the control they were made for cannot serve another instance.
+bool bound_for_good(const Control& control) {
+    return control.kind() == ControlKind::picture ||
+           (control.kind() == ControlKind::button && !static_cast<const Button&>(control).drawing().empty());
+}
+
+// Everything about a form that its window's widgets were built from, one entry a control after the form's
+// own; an entry that no other form can match for a control whose widget cannot serve again.
+std::vector<std::string> shape_of(const Form& form) {
+    std::vector<std::string> shape{form.name() + (form.style().close_box ? "/x" : "/-") +
+                                   (form.style().task_bar_entry ? "t" : "-")};
+    for (const auto& control : form.controls()) {
+        if (bound_for_good(*control)) return {};
+        const bool multi_line = control->kind() == ControlKind::text_field &&
+                                static_cast<const TextField&>(*control).style().multi_line;
+        shape.push_back(std::to_string(static_cast<int>(control->kind())) + (multi_line ? "m " : " ") +
+                        control->name() + " in " +
+                        (control->container() ? control->container()->name() : ""));
+    }
+    return shape;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : form_(&form) {
     Qt::WindowFlags flags =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
     if (form.style().close_box) flags |= Qt::WindowCloseButtonHint;
@@ -66,11 +93,39 @@ FormWindow::FormWindow(Form& form) : form_(form) {
         QWidget* widget = make_widget(*control, parent);
         widget->setObjectName(qstr(control->name()));
         widgets_[control.get()] = widget;
+        built_.push_back(widget);
+    }
+    bind_controls();
+    set_keyboard_manners();
+}
+
+bool FormWindow::fits(const Form& form) const {
+    return !shape_.empty() && shape_of(form) == shape_;
+}
+
+void FormWindow::attach(Form& form) {
+    form_ = &form;
+    detached_ = false;
+    focused_once_ = false;
+    widgets_.clear();
+    hover_targets_.clear();
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        // The handlers bound to the old instance's controls go; the widgets' own connections stay.
+        built_[i]->disconnect(this);
+        built_[i]->blockSignals(false);
+        widgets_[form.controls()[i].get()] = built_[i];
+    }
+    bind_controls();
+    mark_default_button();
+}
+
+void FormWindow::bind_controls() {
+    for (const auto& control : form_->controls()) {
+        QWidget* widget = widgets_.at(control.get());
         connect_player(*control, widget);
         sync(*control);
     }
     set_reading_order();
-    set_keyboard_manners();
     sync_form();
 }
 
@@ -104,7 +159,7 @@ bool reads_before(const Control* a, const Control* b) {
 
 void FormWindow::set_reading_order() {
     std::vector<const Control*> order;
-    for (const auto& control : form_.controls()) {
+    for (const auto& control : form_->controls()) {
         if (widget_of(*control)->focusPolicy() & Qt::TabFocus) order.push_back(control.get());
     }
     std::stable_sort(order.begin(), order.end(), reads_before);
@@ -123,8 +178,8 @@ ChartDrawing* FormWindow::chart_drawing(const Control& control) const {
 }
 
 void FormWindow::sync_form() {
-    setWindowTitle(qstr(form_.caption()));
-    setFixedSize(form_.size().w, form_.size().h);
+    setWindowTitle(qstr(form_->caption()));
+    setFixedSize(form_->size().w, form_->size().h);
 }
 
 QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
@@ -140,7 +195,7 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
             return label;
         }
         case ControlKind::frame:
-            return new QGroupBox(parent);
+            return make_frame_box(parent);
         case ControlKind::text_field:
             if (static_cast<TextField&>(control).style().multi_line) {
                 // A long text wraps at the field's width and scrolls up and down only.
@@ -316,6 +371,7 @@ void FormWindow::sync(Control& control) {
 }
 
 void FormWindow::detach() {
+    shape_ = shape_of(*form_);
     detached_ = true;
     for (auto& [control, widget] : widgets_) widget->blockSignals(true);
     hide();
@@ -324,7 +380,7 @@ void FormWindow::detach() {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The model decides: a screen without a close box stays, one with it is closed by its handler.
     event->ignore();
-    if (!detached_) form_.player_close();
+    if (!detached_) form_->player_close();
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 
 #include "ui/form.h"
 
@@ -17,7 +18,11 @@ class FormWindow final : public QWidget {
   public:
     explicit FormWindow(Form& form);
 
-    Form& form() const { return form_; }
+    Form& form() const { return *form_; }
+    // A window kept from a discarded instance serves a new instance of a screen with the same controls:
+    // the widgets stay and take the new instance's state and handlers.
+    bool fits(const Form& form) const;
+    void attach(Form& form);
     QWidget* widget_of(const Control& control) const;
     // The drawing of a chart with axes; none for any other control.
     ChartDrawing* chart_drawing(const Control& control) const;
@@ -35,6 +40,7 @@ class FormWindow final : public QWidget {
 
   private:
     QWidget* make_widget(Control& control, QWidget* parent);
+    void bind_controls();
     void connect_player(Control& control, QWidget* widget);
     void set_reading_order();
     void set_keyboard_manners();
@@ -44,9 +50,13 @@ class FormWindow final : public QWidget {
     void connect_list_keyboard(Control& control, QListWidget& list);
     bool list_key(QObject* watched, const QKeyEvent& key);
 
-    Form& form_;
+    Form* form_;
     bool detached_ = false;
     bool focused_once_ = false;
+    // In the order of the form's controls.
+    std::vector<QWidget*> built_;
+    // What the widgets were built for, noted on detaching: the instance may be gone when a new one comes.
+    std::vector<std::string> shape_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QObject*, Control*> hover_targets_;
     std::map<const Control*, ChartDrawing*> charts_;

@@ -20,15 +20,15 @@ void FormWindow::set_keyboard_manners() {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!detached_ && enter && press_default_button()) return;
-    if (!detached_ && event->key() == Qt::Key_Escape && form_.style().close_box) {
-        form_.player_close();
+    if (!detached_ && event->key() == Qt::Key_Escape && form_->style().close_box) {
+        form_->player_close();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 bool FormWindow::press_default_button() {
-    Button* button = form_.default_button();
+    Button* button = form_->default_button();
     if (!button || !button->visible()) return false;
     button->player_click();
     return true;
@@ -68,7 +68,7 @@ bool FormWindow::list_key(QObject* watched, const QKeyEvent& key) {
 void FormWindow::focus_first() {
     if (focused_once_) return;
     focused_once_ = true;
-    const Button* button = form_.default_button();
+    const Button* button = form_->default_button();
     if (button && button->visible()) widget_of(*button)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -81,7 +81,7 @@ void FormWindow::focus_changed(Control& control) {
 
 // The default button is drawn as default except while another button has the focus, which Enter presses.
 void FormWindow::mark_default_button() {
-    const Button* button = form_.default_button();
+    const Button* button = form_->default_button();
     if (!button) return;
     auto* drawn = static_cast<QPushButton*>(widget_of(*button));
     auto* focused = qobject_cast<QPushButton*>(focusWidget());

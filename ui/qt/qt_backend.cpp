@@ -45,6 +45,7 @@ QtBackend::QtBackend(Automation* automation)
 
 QtBackend::~QtBackend() {
     for (auto& [form, window] : windows_) delete window;
+    for (auto& [name, window] : spares_) delete window;
 }
 
 // A window is built when its screen is first shown or looked at: the screens that the start-up fills
@@ -53,8 +54,22 @@ void QtBackend::form_created(Form&) {}
 
 FormWindow& QtBackend::window_for(Form& form) {
     FormWindow*& window = windows_[&form];
+    if (!window) window = reused_window(form);
     if (!window) window = new FormWindow(form);
     return *window;
+}
+
+FormWindow* QtBackend::reused_window(Form& form) {
+    const auto spare = spares_.find(form.name());
+    if (spare == spares_.end()) return nullptr;
+    FormWindow* window = spare->second;
+    spares_.erase(spare);
+    if (!window->fits(form)) {
+        window->deleteLater();
+        return nullptr;
+    }
+    window->attach(form);
+    return window;
 }
 
 void QtBackend::form_discarded(Form& form) {
@@ -65,8 +80,18 @@ void QtBackend::form_discarded(Form& form) {
     // The discarding handler may still be running inside one of the window's widgets.
     window->detach();
     raisers_.erase(window);
-    window->deleteLater();
     windows_.erase(it);
+    keep_or_delete(form, window);
+}
+
+// A screen that has come back once comes back again, as the season's report does every season: its window
+// waits for the next instance instead of being built anew.
+void QtBackend::keep_or_delete(const Form& form, FormWindow* window) {
+    const bool came_back = !discarded_once_.insert(form.name()).second;
+    if (!came_back) return window->deleteLater();
+    FormWindow*& spare = spares_[form.name()];
+    if (spare) spare->deleteLater();
+    spare = window;
 }
 
 void QtBackend::form_changed(Form& form) {

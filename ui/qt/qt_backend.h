@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ui/automation.h"
@@ -41,6 +42,8 @@ class QtBackend final : public Backend {
     FormWindow& window_for(Form& form);
 
   private:
+    FormWindow* reused_window(Form& form);
+    void keep_or_delete(const Form& form, FormWindow* window);
     void open_window(FormWindow& window);
     void close_window(FormWindow& window);
     void place(FormWindow& window);
@@ -54,6 +57,9 @@ class QtBackend final : public Backend {
 
     Automation* automation_;
     std::map<const Form*, FormWindow*> windows_;
+    // The windows of discarded screens kept for their next instance, by screen name.
+    std::map<std::string, FormWindow*> spares_;
+    std::set<std::string> discarded_once_;
     std::map<const Form*, QEventLoop*> loops_;
     // Within one run a screen comes back where the player left it, the main screen across a restart too.
     std::map<std::string, QPoint> places_;

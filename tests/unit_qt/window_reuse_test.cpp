@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/program.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_backend.h"
+
+namespace {
+
+// A screen built anew each time it is shown, as the season's report is.
+class Report final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Report";
+    Report() : Form(kName, "Итоги", {300, 120}) {
+        line = add<ui::TextField>("line", ui::Rect{10, 10, 280, 20}, nullptr, ui::TextFieldStyle{});
+        extra = add<ui::TextField>("extra", ui::Rect{10, 40, 280, 20}, nullptr, ui::TextFieldStyle{});
+        ok = add<ui::Button>("ok", ui::Rect{200, 80, 90, 24}, nullptr, "OK");
+        ok->on_click = [this] { ++presses; };
+        set_default_button(ok);
+    }
+    ui::TextField* line;
+    ui::TextField* extra;
+    ui::Button* ok;
+    int presses = 0;
+};
+
+// The same name with other controls.
+class OtherReport final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Report";
+    OtherReport() : Form(kName, "Итоги", {300, 120}) {
+        add<ui::Label>("line", ui::Rect{10, 10, 280, 20}, nullptr, "Метка");
+    }
+};
+
+class WindowReuse : public ::testing::Test {
+  protected:
+    void SetUp() override { ui::Program::begin(backend); }
+    void TearDown() override { ui::Program::begin(backend); }
+
+    // Shows a fresh instance with the given line, and returns its window.
+    template <class F = Report>
+    ui::qt::FormWindow* shown(const std::string& text = {}) {
+        F& form = ui::screen<F>();
+        if constexpr (std::is_same_v<F, Report>) form.line->set_text(text);
+        form.show();
+        return &backend.window_for(form);
+    }
+    void discard() {
+        ui::Program::current().find(Report::kName)->discard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ui::qt::QtBackend backend;
+};
+
+TEST_F(WindowReuse, AScreenThatComesBackAgainGetsItsLastWindowWithTheNewInstancesStateAndHandlers) {
+    shown("первый");
+    discard();
+    ui::qt::FormWindow* second = shown("второй");
+    ui::screen<Report>().extra->set_visible(false);
+    discard();
+    ui::qt::FormWindow* third = shown("третий");
+    EXPECT_EQ(third, second);
+    Report& report = ui::screen<Report>();
+    EXPECT_EQ(&third->form(), &report);
+    EXPECT_EQ(static_cast<QLineEdit*>(third->widget_of(*report.line))->text(), QStringLiteral("третий"));
+    EXPECT_FALSE(third->widget_of(*report.extra)->isHidden());
+    EXPECT_TRUE(third->isVisible());
+    QTest::mouseClick(third->widget_of(*report.ok), Qt::LeftButton);
+    EXPECT_EQ(report.presses, 1);
+    QTest::keyClick(third, Qt::Key_Return);
+    EXPECT_EQ(report.presses, 2);
+}
+
+TEST_F(WindowReuse, AScreenWithOtherControlsUnderTheSameNameGetsAWindowOfItsOwn) {
+    shown();
+    discard();
+    shown();
+    discard();
+    ui::qt::FormWindow* other = shown<OtherReport>();
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(other->findChild<QWidget*>("line")) == nullptr);
+    EXPECT_EQ(other->findChildren<QPushButton*>().size(), 0);
+}
+
+}  // namespace
