@@ -58,7 +58,7 @@ namespace {
 
 // Widgets that draw from the control they were made for cannot serve another instance.
 bool bound_for_good(const Control& control) {
-    return control.kind() == ControlKind::picture ||
+    return control.kind() == ControlKind::picture || control.kind() == ControlKind::chart ||
            (control.kind() == ControlKind::button && !static_cast<const Button&>(control).drawing().empty());
 }
 
