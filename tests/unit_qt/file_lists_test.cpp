@@ -41,8 +41,8 @@ void click(QListWidget& list, QListWidgetItem* row) {
 
 }  // namespace
 
-// Names in the code page of the game's earlier versions are shown decoded, and a click hands the model
-// the file system's own bytes, so that the folder opens and the file is the one named.
+// Names in the code page of the game's earlier versions are shown decoded, and a click or the arrow keys
+// hand the model the file system's own bytes, so that the folder opens and the file is the one named.
 TEST(FileLists, ShowNamesDecodedAndGiveBackTheirBytes) {
     ui::qt::QtBackend backend;
     ui::Program::begin(backend);
@@ -68,6 +68,11 @@ TEST(FileLists, ShowNamesDecodedAndGiveBackTheirBytes) {
     QListWidgetItem* file_row = row_labelled(files, "Игра.dlr");
     ASSERT_NE(file_row, nullptr);
     click(files, file_row);
+    EXPECT_EQ(chooser.clicked, file);
+    // The arrow keys choose a file by its bytes as the click does.
+    chooser.clicked.clear();
+    files.setCurrentItem(nullptr);
+    QTest::keyClick(&files, Qt::Key_Down);
     EXPECT_EQ(chooser.clicked, file);
 
     chooser.discard();

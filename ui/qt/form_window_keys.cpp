@@ -7,6 +7,7 @@
 #include "ui/automation.h"
 #include "ui/qt/accessible_names.h"
 #include "ui/qt/form_window.h"
+#include "ui/qt/qt_text.h"
 
 namespace ui::qt {
 
@@ -37,7 +38,7 @@ bool FormWindow::press_default_button() {
 namespace {
 
 void pick_row(Control& list, const QListWidgetItem* row) {
-    if (row) model_pick(list, row->data(Qt::UserRole).toString().toStdString());
+    if (row) model_pick(list, name_of(row->data(Qt::UserRole)));
 }
 
 }  // namespace
