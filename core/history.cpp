@@ -1,6 +1,7 @@
 #include "core/history.h"
 
 #include "core/module1.h"
+#include "season/booking.h"
 
 Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
     Snapshot snap{.god = s.god,
@@ -12,12 +13,12 @@ Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
                   .sostoianie = s.sostoianie,
                   .dohod = s.dohod,
                   .rashod = s.rashod,
+                  .dividendy = season_dividends(s),
                   .booked = booked};
     for (std::size_t i = 0; i < kCompanies; ++i) {
         const Company& company = s.companies.at(i);
         snap.stoimost[i] = company.stoimost;
         snap.pr[i] = company.pr;
-        snap.dividendy += company.dahod;
     }
     return snap;
 }

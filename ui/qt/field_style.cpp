@@ -44,11 +44,10 @@ class ElidingLine final : public QLineEdit {
     }
 
     // The panel and the text where the line edit itself puts them, without the line edit's layout work
-    // on every paint; a flat field on the window has no panel to draw.
+    // on every paint.
     void paint_at_rest() {
         QPainter painter(this);
-        if (hasFrame() || palette().brush(QPalette::Base).style() != Qt::NoBrush)
-            painter.drawPixmap(0, 0, panel_picture());
+        paint_panel(painter);
         if (text().isEmpty()) return;
         const QFontMetrics metrics = fontMetrics();
         const QRect room = text_room();
@@ -58,6 +57,12 @@ class ElidingLine final : public QLineEdit {
         if (alignment() & Qt::AlignRight) left = room.x() + room.width() - text_width() - 2;
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QPoint(left, top + metrics.ascent()), text());
+    }
+
+    // A flat field on the window has no panel to draw.
+    void paint_panel(QPainter& painter) {
+        if (hasFrame() || palette().brush(QPalette::Base).style() != Qt::NoBrush)
+            painter.drawPixmap(0, 0, panel_picture());
     }
 
     // The panel as the style draws it, kept: a wide frame's shaded lines cost more than all else the
@@ -87,9 +92,7 @@ class ElidingLine final : public QLineEdit {
 
     void paint_elided() {
         QPainter painter(this);
-        QStyleOptionFrame panel;
-        initStyleOption(&panel);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        paint_panel(painter);
         const QRect room = text_room();
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(room, alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));

@@ -52,10 +52,6 @@ void fill_list(QListWidget& list, const std::vector<std::string>& items, std::si
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Widgets that draw from the control they were made for cannot serve another instance.
 bool bound_for_good(const Control& control) {
     return control.kind() == ControlKind::picture || control.kind() == ControlKind::chart ||

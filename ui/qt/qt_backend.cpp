@@ -227,9 +227,6 @@ namespace {
 Icon icon_of(QMessageBox::Icon icon) {
     return icon == QMessageBox::Critical ? Icon::error : Icon::info;
 }
-}  // namespace
-
-namespace {
 
 // Room on the title bar for the whole title beside the window manager's own buttons.
 int title_width(const QWidget& box) {
@@ -298,8 +295,9 @@ std::optional<std::string> QtBackend::input_box(const std::string& prompt, const
 std::optional<std::string> QtBackend::save_file_box(const std::string& title,
                                                     const std::string& suggested_name) {
     if (automation_) return automation_->answer_input(kSaveFilePrompt, title, suggested_name);
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), qstr(title),
-                                                      qstr(suggested_name), "CSV (*.csv)");
+    const QPointer<QWidget> from = raiser();
+    const QString path = QFileDialog::getSaveFileName(from, qstr(title), qstr(suggested_name), "CSV (*.csv)");
+    return_focus(from);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
