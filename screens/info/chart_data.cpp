@@ -7,18 +7,8 @@
 
 namespace {
 
-struct MoneyLine {
-    const char* name;
-    i32 Snapshot::*figure;
-};
-
-const std::array<MoneyLine, 5> kMoneyLines{{
-    {"Состояние", &Snapshot::sostoianie},
-    {"Наличные", &Snapshot::nalichnie},
-    {"В банке", &Snapshot::bank},
-    {"Кредит", &Snapshot::kredit},
-    {"Недвижимость", &Snapshot::nedvizimost},
-}};
+// The money page's lines, by the history's own names; each line takes its field's caption.
+const std::array<const char*, 5> kMoneyLines{"sostoianie", "nalichnie", "bank", "kredit", "nedvizimost"};
 
 std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from) {
     std::vector<std::string> points;
@@ -35,16 +25,18 @@ std::vector<double> values(const Snapshots& snaps, std::size_t from, Read read) 
     return line;
 }
 
+ui::ChartSeries field_line(const Snapshots& snaps, std::size_t from, const char* name) {
+    const HistoryField& field = *find_history_field(name);
+    return {.name = field.caption,
+            .values = values(snaps, from, [&field](const Snapshot& s) { return field.value(s); })};
+}
+
 }  // namespace
 
 ui::ChartData money_chart(const History& history) {
     const auto& snaps = history.snapshots();
     ui::ChartData data{.points = season_points(snaps, 0), .series = {}};
-    for (const MoneyLine& line : kMoneyLines) {
-        data.series.push_back({.name = line.name, .values = values(snaps, 0, [&](const Snapshot& s) {
-                                                      return s.*line.figure;
-                                                  })});
-    }
+    for (const char* name : kMoneyLines) data.series.push_back(field_line(snaps, 0, name));
     return data;
 }
 
@@ -66,7 +58,6 @@ ui::ChartData fortune_chart(const History& history, std::size_t seasons) {
     const auto& snaps = history.snapshots();
     const std::size_t from = snaps.size() > seasons ? snaps.size() - seasons : 0;
     ui::ChartData data{.points = season_points(snaps, from), .series = {}};
-    data.series.push_back(
-        {.name = "Состояние", .values = values(snaps, from, [](const Snapshot& s) { return s.sostoianie; })});
+    data.series.push_back(field_line(snaps, from, "sostoianie"));
     return data;
 }
