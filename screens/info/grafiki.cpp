@@ -10,7 +10,6 @@
 #include "season/statement.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace {
@@ -132,7 +131,7 @@ void grafiki::show_statement() {
     lblsezon->set_caption("Итоги сезона: " + season_label(snaps[chosen_ - 1]));
     const Statement st = statement(history(), chosen_);
     for (std::size_t i = 0; i < kStatementLines.size(); ++i)
-        statement_fields_[i]->set_text(ui::number_text(st.*kStatementLines[i].amount));
+        statement_fields_[i]->set_number(st.*kStatementLines[i].amount);
 }
 
 void grafiki::step_season(int step) {
