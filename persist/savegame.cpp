@@ -26,6 +26,7 @@ void tell_unreadable(const std::string& what, const ui::DirRefusal& refusal) {
     ui::message_box("Не удалось прочитать " + what + " " + ui::shown_name(refusal.path) + " (" + why + ")",
                     "Ошибка чтения", ui::Icon::error);
 }
+
 using namespace ui::metrics;
 
 constexpr ui::Size kSize{472, 280};

@@ -1,6 +1,7 @@
 #include "season/report.h"
 
 #include "core/module1.h"
+#include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/number_text.h"
 #include "ui/program.h"
@@ -14,8 +15,6 @@ constexpr int kWidth = 760;
 constexpr int kLineHeight = 20;
 constexpr int kOkWidth = 100;
 constexpr int kLinesTop = kMargin + kRowHeight + kSpacing;
-
-constexpr ui::TextFieldStyle kLineStyle{.read_only = true, .border = false, .window_background = true};
 
 int lines_bottom(int lines) {
     return kLinesTop + lines * kLineHeight;
@@ -46,7 +45,8 @@ et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {
                               nullptr, "Итоги сезона:");
     for (int i = 0; i < kMostLines; ++i) {
         const ui::Rect place{kMargin, lines_bottom(i), kWidth - 2 * kMargin, kLineHeight};
-        lines_[static_cast<std::size_t>(i)] = add<ui::TextField>(line_name(i), place, nullptr, kLineStyle);
+        lines_[static_cast<std::size_t>(i)] =
+            add<ui::TextField>(line_name(i), place, nullptr, ui::fields::kText);
         if (i >= kLaidOutLines) lines_[static_cast<std::size_t>(i)]->set_visible(false);
     }
     cmdok_ = add<ui::Button>("cmdok", button_place(kLaidOutLines), nullptr, "OK");
