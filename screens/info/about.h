@@ -2,7 +2,7 @@
 
 #include "ui/form.h"
 
-// The about screen: the version line, the makers' credit lines and the rights notice.
+// The about screen: the version line, the makers' credit lines, the rights notice and the licence.
 class about final : public ui::Form {
   public:
     static constexpr const char* kName = "about";
