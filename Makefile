@@ -1,14 +1,20 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
-PACKAGES := cmake g++ make dpkg-dev qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n
+# Every program a target runs is named here: a fresh Debian has none of them.
+PACKAGES := cmake g++ make build-essential dpkg-dev debhelper lintian file qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev \
+	libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test shots package soak bench fuzz deps clean
+.PHONY: all configure run test shots package soak bench fuzz deps clean
 
-all:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+all: configure
 	cmake --build build -j $(JOBS)
 
-run: deps all
+configure:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Only what the game needs is built before it starts.
+run: deps configure
+	cmake --build build -j $(JOBS) --target deltsar deltsar-charts
 	./build/deltsar
 
 test: deps
@@ -38,8 +44,9 @@ fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELTSAR_FUZZ=ON -DDELTSAR_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz -j $(JOBS) --target fuzz
 
-package: deps all
-	cmake --build build --target package
+# The Debian package, built by Debian's own tools from a copy of the sources: build/package/*.deb.
+package: deps
+	bash tools/package/build_package.sh build/package
 
 # Installs the Debian packages the build needs when any is missing.
 deps:
@@ -49,7 +56,7 @@ deps:
 	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	  else \
 	    echo "Missing packages. Install them with:"; \
-	    echo "  sudo apt-get update && sudo apt-get install -y $$missing"; \
+	    echo "  sudo apt-get update && sudo apt-get install -y" $$missing; \
 	    exit 1; \
 	  fi; \
 	fi

@@ -1,5 +1,7 @@
-# The game's icon in every size the desktop asks for, its desktop entry and metadata, the install rules
-# (the game only: tests, the runner and benchmarks stay in the build tree) and the Debian package.
+# The game's icon in every size the desktop asks for, its desktop entry, metadata and manual page, and the
+# install rules: the game only (tests, the runner and benchmarks stay in the build tree), the program where
+# Debian keeps games and its charts module in a folder of its own, which needs no ldconfig. `make package`
+# turns these into the Debian package (debian/rules).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ICON_SVG ${CMAKE_SOURCE_DIR}/data/icons/deltsar.svg)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
@@ -18,23 +20,13 @@ endforeach()
 # The window icon is the same picture, built into the game.
 qt_add_resources(deltsar window_icon PREFIX /icons BASE ${ICON_DIR} FILES ${ICON_PNGS})
 
-install(TARGETS deltsar RUNTIME DESTINATION bin)
+# The one name the desktop knows the game by: its desktop entry, its metadata, its window's class.
+set(DELTSAR_APP_ID org.example.deltsar)
+target_compile_definitions(deltsar PRIVATE DELTSAR_APP_ID="${DELTSAR_APP_ID}")
+
+install(TARGETS deltsar RUNTIME DESTINATION games)
 install(TARGETS deltsar-charts LIBRARY DESTINATION lib/deltsar)
 install(FILES ${ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES data/org.example.deltsar.desktop DESTINATION share/applications)
-install(FILES data/org.example.deltsar.metainfo.xml DESTINATION share/metainfo)
-install(FILES debian/copyright DESTINATION share/doc/deltsar)
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME deltsar)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}.0)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Дельцарь: turn-based economic life simulation")
-set(CPACK_PACKAGE_DESCRIPTION "Live season after season from 1999: buildings, possessions, staff, the bank,
-the stock exchange and the casino. All texts are in Russian.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Дельцарь developers <deltsar@example.org>")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6charts6, qt6-translations-l10n")
-include(CPack)
+install(FILES data/${DELTSAR_APP_ID}.desktop DESTINATION share/applications)
+install(FILES data/${DELTSAR_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES data/deltsar.6 DESTINATION share/man/man6)

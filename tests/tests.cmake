@@ -15,9 +15,16 @@ endforeach()
 
 add_test(NAME runner/failures COMMAND bash ${CMAKE_SOURCE_DIR}/tests/runner/check.sh $<TARGET_FILE:deltsar-scenario>)
 
-add_test(NAME data/desktop-entry COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/data/org.example.deltsar.desktop)
-add_test(NAME data/metainfo COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/data/org.example.deltsar.metainfo.xml)
-add_test(NAME data/package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_package.sh ${CMAKE_BINARY_DIR})
+add_test(NAME data/desktop-entry COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/data/${DELTSAR_APP_ID}.desktop)
+add_test(NAME data/metainfo COMMAND appstreamcli validate --pedantic --no-net
+  ${CMAKE_SOURCE_DIR}/data/${DELTSAR_APP_ID}.metainfo.xml)
+# The package builds the game again with the distribution's flags, from a copy of the sources.
+add_test(NAME data/package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_package.sh
+  ${CMAKE_BINARY_DIR}/package-check ${PROJECT_VERSION})
+set_tests_properties(data/package PROPERTIES TIMEOUT 1200)
+add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_command_line.sh
+  $<TARGET_FILE:deltsar> ${PROJECT_VERSION})
+add_test(NAME data/missing-packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_missing_packages.sh)
 
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh

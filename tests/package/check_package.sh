@@ -1,25 +1,47 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a temporary directory and checks that the game, its desktop entry, its
-# metadata and its icons are where the desktop looks for them, and that it declares what it needs to run.
-set -eu
-build=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
-deb=$(ls "$out"/deltsar_*.deb)
-contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+# Builds the Debian package as `make package` does and checks it by the distribution's rules: lintian finds
+# no error and no warning, the game is where Debian keeps games, stripped, with its manual page, changelog,
+# desktop entry, metadata and icons, it declares what it needs to run, and its version is the game's.
+# Usage: check_package.sh OUT VERSION
+set -u
+out=$1
+version=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+bash "$root/tools/package/build_package.sh" "$out" >/dev/null || exit 1
+deb="$out/deltsar_${version}_$(dpkg --print-architecture).deb"
 status=0
-for path in ./usr/bin/deltsar ./usr/lib/deltsar/libdeltsar-charts.so ./usr/share/applications/org.example.deltsar.desktop \
-    ./usr/share/metainfo/org.example.deltsar.metainfo.xml ./usr/share/doc/deltsar/copyright ./usr/share/icons/hicolor/scalable/apps/deltsar.svg \
+fail() { echo "$*"; status=1; }
+
+[ -f "$deb" ] || { echo "no package $deb: the changelog's version is not the game's ($version)"; ls "$out"; exit 1; }
+lintian --fail-on error,warning --display-info --pedantic "$out"/*.deb || fail "lintian found errors or warnings"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/games/deltsar ./usr/lib/deltsar/libdeltsar-charts.so ./usr/share/man/man6/deltsar.6.gz \
+    ./usr/share/doc/deltsar/changelog.gz ./usr/share/doc/deltsar/copyright \
+    ./usr/share/applications/org.example.deltsar.desktop ./usr/share/metainfo/org.example.deltsar.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/deltsar.svg \
     ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/deltsar.png; do
-    grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path"; status=1; }
+    grep -qxF "$path" <<<"$contents" || fail "missing from the package: $path"
 done
-for unwanted in deltsar-scenario deltsar-unit-tests; do
-    if grep -q "$unwanted" <<<"$contents"; then echo "the package holds $unwanted"; status=1; fi
+grep -E 'deltsar-(scenario|layout-check|soak|bench|unit-tests)|/usr/bin/' <<<"$contents" &&
+    fail "the package holds a tool of the build or a program outside /usr/games"
+
+unpacked="$out/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+for binary in usr/games/deltsar usr/lib/deltsar/libdeltsar-charts.so; do
+    file -b "$unpacked/$binary" | grep -q ', stripped' || fail "not stripped: $binary"
 done
+
+# One application id: the desktop entry's name and window class, the metadata's id and what it launches.
+id=org.example.deltsar
+grep -qxF "StartupWMClass=$id" "$root/data/$id.desktop" || fail "the desktop entry's window class is not $id"
+grep -qF "<id>$id</id>" "$root/data/$id.metainfo.xml" || fail "the metadata's id is not $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/data/$id.metainfo.xml" ||
+    fail "the metadata does not launch $id.desktop"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6charts6 fonts-dejavu-core qt6-translations-l10n; do
-    grep -q "$needed" <<<"$depends" || { echo "the package does not depend on $needed: $depends"; status=1; }
+    grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
-[ $status = 0 ] && echo "package $(basename "$deb"): 1 passed, 0 failed"
+[ $status = 0 ] && echo "package $(basename "$deb"): passed"
 exit $status

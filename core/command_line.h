@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+// The game's own options: "--help" and "--version" answer on the terminal, anything else unknown is
+// refused; Qt's own options ("-platform", "-style", ...) are left for Qt. The exit status when the program
+// is to end with the answer, nothing when the game is to start.
+std::optional<int> answer_command_line(int argc, const char* const* argv, std::string_view version,
+                                       std::ostream& out, std::ostream& err);
