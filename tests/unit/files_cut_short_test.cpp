@@ -120,3 +120,22 @@ TEST_F(CutShort, AProcessKilledWhileSavingLeavesAWholeFileAndNothingThatOutlives
     EXPECT_EQ(read_bytes(target), "new");
     EXPECT_TRUE(temporaries_in(dir).empty());
 }
+
+TEST_F(CutShort, ATemporaryThatCouldNotBeRemovedGoesWithTheNextSave) {
+    struct RenameAndUnlinkFail : FileSystemCalls {
+        int rename(const char*, const char*) override {
+            errno = EIO;
+            return -1;
+        }
+        int unlink(const char*) override {
+            errno = EIO;
+            return -1;
+        }
+    } failing;
+    write_bytes(dir / "igra.dlr", "old");
+    ASSERT_TRUE(write_file((dir / "igra.dlr").string(), "new", failing));
+    EXPECT_EQ(temporaries_in(dir).size(), 1u);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new"), std::nullopt);
+    EXPECT_EQ(read_bytes(dir / "igra.dlr"), "new");
+    EXPECT_TRUE(temporaries_in(dir).empty());
+}
