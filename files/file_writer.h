@@ -6,7 +6,8 @@
 
 #include "files/file_system_calls.h"
 
-// How a write ended when it did not end cleanly; the cause is in the player's words ("нет места на диске").
+// How a write ended when it did not end cleanly. The cause is in the player's words, as in
+// "нет места на диске".
 struct WriteFailure {
     std::string cause;
     // The new file has already taken the target's name, but the disk did not confirm it: the file is
