@@ -4,8 +4,7 @@
 #include "core/startup.h"
 #include "core/state_table.h"
 #include "persist/ownership_marks.h"
-#include "persist/save_file_io.h"
-#include "persist/save_format.h"
+#include "persist/save_file.h"
 #include "persist/save_game.h"
 #include "screens/trade/buyshell.h"
 #include "season/market.h"
@@ -14,16 +13,6 @@
 #include "ui/program.h"
 
 namespace {
-
-// The whole file is read and checked into a copy first; the game only ever sees a sound save.
-std::optional<std::string> read_save(const std::string& path, GameState& loaded) {
-    std::string bytes;
-    if (auto problem = read_file_start(path, kMaxSaveFileBytes, bytes)) return problem;
-    const auto problem = read_save_file_text(bytes, loaded);
-    if (!problem) return std::nullopt;
-    if (problem->line == 0) return problem->what;
-    return "строка " + std::to_string(problem->line) + ": " + problem->what;
-}
 
 // The buy/sell screen shows the loaded prices, which are the prices the next purchase pays.
 void show_prices() {
@@ -47,7 +36,8 @@ bool kaploadgame() {
     GameState& s = game();
     const std::string path = s.run.putload;
     GameState loaded = s;
-    if (const auto problem = read_save(path, loaded)) {
+    // The whole file is read and checked into a copy first; the game only ever sees a sound save.
+    if (const auto problem = read_save_file(path, loaded)) {
         ui::message_box("Не удалось загрузить игру из файла " + ui::shown_name(path) + " (" + *problem + ")",
                         "Ошибка загрузки", ui::Icon::error);
         return false;

@@ -1,6 +1,6 @@
 #include "core/kapitor.h"
 #include "core/module1.h"
-#include "persist/save_file_io.h"
+#include "files/file_writer.h"
 #include "persist/save_format.h"
 #include "persist/save_game.h"
 #include "ui/file_names.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
-std::optional<std::string> write_save(const std::string& path, GameState& s) {
+std::optional<WriteFailure> write_save(const std::string& path, GameState& s) {
     const std::string text = save_file_text(s);
-    if (text.size() > kMaxSaveFileBytes) return "игра слишком велика для файла записи";
-    return write_whole_file(path, text);
+    if (text.size() > kMaxSaveFileBytes) return WriteFailure{"игра слишком велика для файла записи"};
+    return write_file(path, text);
 }
 
 }  // namespace
@@ -19,10 +19,18 @@ std::optional<std::string> write_save(const std::string& path, GameState& s) {
 bool kapsavegame() {
     GameState& s = game();
     const std::string path = s.run.putsave + ".dlr";
-    if (const auto problem = write_save(path, s)) {
-        ui::message_box("Не удалось сохранить игру в файл " + ui::shown_name(path) + " (" + *problem + ")",
-                        "Ошибка записи", ui::Icon::error);
+    const auto failure = write_save(path, s);
+    if (failure && !failure->replaced) {
+        ui::message_box(
+            "Не удалось сохранить игру в файл " + ui::shown_name(path) + " (" + failure->cause + ")",
+            "Ошибка записи", ui::Icon::error);
         return false;
+    }
+    // The new file has replaced the old one whatever the disk says now: the dialog closes as after a save.
+    if (failure) {
+        ui::message_box("Игра сохранена в файл " + ui::shown_name(path) + ", но диск не подтвердил запись (" +
+                            failure->cause + ")",
+                        "Запись не подтверждена", ui::Icon::warning);
     }
     s.run.nomerfaila = kLowestFreeFileHandle;
     proverka();

@@ -3,6 +3,11 @@
 
 set(PERSIST_FUZZ_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/fuzz/persist_load_fuzz.cpp
+  ${CMAKE_SOURCE_DIR}/persist/save_file.cpp
+  ${CMAKE_SOURCE_DIR}/files/file_reader.cpp
+  ${CMAKE_SOURCE_DIR}/files/file_system_calls.cpp
+  ${CMAKE_SOURCE_DIR}/files/not_a_file.cpp
+  ${CMAKE_SOURCE_DIR}/ui/file_errors.cpp
   ${CMAKE_SOURCE_DIR}/persist/save_format.cpp
   ${CMAKE_SOURCE_DIR}/persist/cp1251.cpp
   ${CMAKE_SOURCE_DIR}/core/state_table.cpp)
@@ -14,7 +19,8 @@ target_link_libraries(persist-load-corpus PRIVATE Qt6::Core)
 add_test(NAME fuzz/persist-load-corpus COMMAND persist-load-corpus ${PERSIST_CORPUS})
 
 # `make fuzz` (clang only): DELTSAR_FUZZ=ON builds the libFuzzer target; the target `fuzz` runs it for
-# DELTSAR_FUZZ_SECONDS, keeping what it finds in the build tree and reading the seeds from the source.
+# DELTSAR_FUZZ_SECONDS, keeping what it finds in the build tree and reading the seeds from the source. Its
+# inputs reach a little beyond the save file's size bound, so that the bound itself is fuzzed.
 option(DELTSAR_FUZZ "Build the libFuzzer target of the save file's reader (clang)" OFF)
 set(DELTSAR_FUZZ_SECONDS 60 CACHE STRING "How long the target fuzz runs the fuzzer")
 if(DELTSAR_FUZZ)
@@ -30,7 +36,7 @@ if(DELTSAR_FUZZ)
   add_custom_target(fuzz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
     COMMAND persist-load-fuzzer ${found} ${PERSIST_CORPUS} -max_total_time=${DELTSAR_FUZZ_SECONDS}
-      -max_len=4096 -artifact_prefix=${CMAKE_BINARY_DIR}/
+      -max_len=1100000 -artifact_prefix=${CMAKE_BINARY_DIR}/
     DEPENDS persist-load-fuzzer
     USES_TERMINAL)
 endif()

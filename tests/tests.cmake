@@ -13,6 +13,14 @@ foreach(script ${SCENARIOS})
   set_tests_properties("scenario-gui/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
+# The charts' export onto a pipe, a folder and a read-only file: git keeps none of them, so they are made
+# afresh before the scenario runs in either mode. A run that waited on the pipe would be stopped.
+set(CSV_REFUSED ${CMAKE_SOURCE_DIR}/tests/scenarios/info/scratch/refused)
+add_test(NAME scenario-setup/info/csv_refused COMMAND sh -c "rm -rf '${CSV_REFUSED}' && mkdir -p '${CSV_REFUSED}/papka.csv' && mkfifo '${CSV_REFUSED}/kanal.csv' && printf old > '${CSV_REFUSED}/tolko-chtenie.csv' && chmod a-w '${CSV_REFUSED}/tolko-chtenie.csv'")
+set_tests_properties(scenario-setup/info/csv_refused PROPERTIES FIXTURES_SETUP csv_refused)
+set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn" PROPERTIES
+  FIXTURES_REQUIRED csv_refused TIMEOUT 60)
+
 add_test(NAME runner/failures COMMAND bash ${CMAKE_SOURCE_DIR}/tests/runner/check.sh $<TARGET_FILE:deltsar-scenario>)
 
 add_test(NAME data/desktop-entry COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/data/${DELTSAR_APP_ID}.desktop)

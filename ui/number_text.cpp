@@ -31,12 +31,15 @@ std::optional<std::int64_t> read_number(std::string_view text) {
         if (s.front() == '-') plain += '-';
         s.remove_prefix(1);
     }
+    // Leading zeros add nothing to the number and do not count against its length.
+    bool any_digit = false;
     std::size_t digits = 0;
     bool fraction = false;
     for (char c : s) {
         if (is_digit(c)) {
+            if (c != '0' || digits > 0 || fraction) ++digits;
             plain += c;
-            ++digits;
+            any_digit = true;
         } else if ((c == '.' || c == ',') && !fraction) {
             plain += '.';
             fraction = true;
@@ -45,7 +48,7 @@ std::optional<std::int64_t> read_number(std::string_view text) {
         }
     }
     // Seventeen digits keep the value exact in a double; longer texts are out of every range anyway.
-    if (digits == 0 || digits > 17) return std::nullopt;
+    if (!any_digit || digits > 17) return std::nullopt;
     double value = 0;
     std::from_chars(plain.data(), plain.data() + plain.size(), value);  // not the locale's own form
     return static_cast<std::int64_t>(std::nearbyint(value));

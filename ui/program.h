@@ -12,7 +12,8 @@ namespace ui {
 
 class Backend;
 
-enum class Icon { info, error };
+// A warning tells of something done that may not have turned out whole.
+enum class Icon { info, warning, error };
 
 // The screens of one program run: the instances that exist, the modal runs open, and whether the
 // program has ended.

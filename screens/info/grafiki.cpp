@@ -144,8 +144,13 @@ void grafiki::step_season(int step) {
 void grafiki::save_table() {
     const auto path = ui::save_file_box("Сохранить таблицу", "deltsar.csv");
     if (!path) return;
-    if (const auto problem = write_history_csv(*path, history()))
-        ui::message_box("Таблица не сохранилась: " + *problem, "Ошибка", ui::Icon::error);
+    const auto failure = write_history_csv(*path, history());
+    if (failure && failure->replaced) {
+        ui::message_box("Таблица сохранена, но диск не подтвердил запись (" + failure->cause + ")",
+                        "Запись не подтверждена", ui::Icon::warning);
+    } else if (failure) {
+        ui::message_box("Таблица не сохранилась: " + failure->cause, "Ошибка", ui::Icon::error);
+    }
 }
 
 void open_grafiki() {

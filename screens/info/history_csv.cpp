@@ -1,7 +1,5 @@
 #include "screens/info/history_csv.h"
 
-#include <fstream>
-
 #include "core/history_fields.h"
 
 std::string history_csv(const History& history) {
@@ -16,11 +14,6 @@ std::string history_csv(const History& history) {
     return table;
 }
 
-std::optional<std::string> write_history_csv(const std::string& path, const History& history) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return "файл не открылся для записи";
-    file << history_csv(history);
-    file.close();
-    if (!file) return "файл не записался до конца";
-    return std::nullopt;
+std::optional<WriteFailure> write_history_csv(const std::string& path, const History& history) {
+    return write_file(path, history_csv(history));
 }

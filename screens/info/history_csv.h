@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/history.h"
+#include "files/file_writer.h"
 
 // The whole history as a table: a header row in Russian, then a row per snapshot, its season first.
 std::string history_csv(const History& history);
 
-// Writes the table to the file as UTF-8; what went wrong, if anything.
-std::optional<std::string> write_history_csv(const std::string& path, const History& history);
+// Writes the table to the file as UTF-8, as every file of the game is written; what went wrong, if anything.
+std::optional<WriteFailure> write_history_csv(const std::string& path, const History& history);

@@ -24,6 +24,9 @@ TEST(NumberText, ReadsWholeNumbersAndRoundsFractions) {
     EXPECT_EQ(ui::read_number("18.5"), 18);
     EXPECT_EQ(ui::read_number("19,5"), 20);
     EXPECT_EQ(ui::read_number("+7"), 7);
+    EXPECT_EQ(ui::read_number("00000000000000000030"), 30);
+    EXPECT_EQ(ui::read_number("-000000000000000000000.5"), 0);
+    EXPECT_EQ(ui::read_number("0000000000000000000000"), 0);
     for (const char* nonsense : {"", "abc", "12abc", "1.2.3", "-", ".", "1e3", "99999999999999999999"}) {
         EXPECT_FALSE(ui::read_number(nonsense).has_value()) << nonsense;
     }

@@ -14,10 +14,12 @@
 #include <sstream>
 #include <thread>
 
-#include "persist/file_system_calls.h"
-#include "persist/save_file_io.h"
+#include "files/file_reader.h"
+#include "files/file_system_calls.h"
+#include "files/file_writer.h"
 #include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
+#include "ui/file_errors.h"
 
 namespace fs = std::filesystem;
 
@@ -98,7 +100,9 @@ TEST_F(FileIo, OnlyARegularFileIsReadAndNothingElseIsWaitedOn) {
     for (const auto& c : cases) {
         std::string bytes;
         EXPECT_EQ(read_within_seconds(c.path, bytes), c.why) << c.path;
-        if (!c.why) EXPECT_EQ(bytes, "ok") << c.path;
+        if (!c.why) {
+            EXPECT_EQ(bytes, "ok") << c.path;
+        }
     }
 }
 
@@ -113,13 +117,22 @@ TEST_F(FileIo, AFileThePlayerMayNotReadSaysSo) {
 
 namespace {
 
+std::optional<std::string> cause_of(const std::optional<WriteFailure>& failure) {
+    return failure ? std::optional(failure->cause) : std::nullopt;
+}
+
+std::size_t entries_in(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 // The system's own calls, each written down as it is made, with what it was made on.
 class RecordingCalls : public FileSystemCalls {
   public:
     std::vector<std::string> calls;
     int open(const char* path, int flags, mode_t mode) override {
         const int fd = FileSystemCalls::open(path, flags, mode);
-        const std::string what = flags & O_DIRECTORY ? "folder" : "file";
+        const bool folder = (flags & O_DIRECTORY) && (flags & O_TMPFILE) != O_TMPFILE;
+        const std::string what = folder ? "folder" : "file";
         calls.push_back("open " + what);
         if (fd >= 0) opened[fd] = what;
         return fd;
@@ -136,6 +149,10 @@ class RecordingCalls : public FileSystemCalls {
         calls.push_back("close " + opened[fd]);
         return FileSystemCalls::close(fd);
     }
+    int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) override {
+        calls.push_back("link");
+        return FileSystemCalls::linkat(from_folder, from, to_folder, to, flags);
+    }
     int rename(const char* from, const char* to) override {
         calls.push_back("rename");
         return FileSystemCalls::rename(from, to);
@@ -149,84 +166,167 @@ class RecordingCalls : public FileSystemCalls {
     std::map<int, std::string> opened;
 };
 
-// Fails the first call of one kind with one error, as a full disk or a failing drive would.
+// Fails one call, the one with the given number counted from 0, with one error, as a full disk, a
+// failing drive or a signal would; every other call is the system's own. Writes down which call failed.
 class FailingCalls : public FileSystemCalls {
   public:
-    FailingCalls(std::string call, int error) : call_(std::move(call)), error_(error) {}
+    FailingCalls(int failing, int error) : failing_(failing), error_(error) {}
+    int made = 0;
+    std::string failed;
+
     int open(const char* path, int flags, mode_t mode) override {
-        return fails("open") ? -1 : FileSystemCalls::open(path, flags, mode);
+        const bool folder = (flags & O_DIRECTORY) && (flags & O_TMPFILE) != O_TMPFILE;
+        if (fails(folder ? "open folder" : "open file")) return -1;
+        const int fd = FileSystemCalls::open(path, flags, mode);
+        if (fd >= 0) folders_[fd] = folder;
+        return fd;
     }
     ssize_t write(int fd, const void* data, size_t size) override {
         return fails("write") ? -1 : FileSystemCalls::write(fd, data, size);
     }
-    int fsync(int fd) override { return fails("fsync") ? -1 : FileSystemCalls::fsync(fd); }
+    ssize_t read(int fd, void* data, size_t size) override {
+        return fails("read") ? -1 : FileSystemCalls::read(fd, data, size);
+    }
+    int fsync(int fd) override { return fails(of(fd, "fsync")) ? -1 : FileSystemCalls::fsync(fd); }
     int close(int fd) override {
+        const std::string what = of(fd, "close");
         const int closed = FileSystemCalls::close(fd);
-        return fails("close") ? -1 : closed;
+        return fails(what) ? -1 : closed;
+    }
+    int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) override {
+        return fails("link") ? -1 : FileSystemCalls::linkat(from_folder, from, to_folder, to, flags);
     }
     int rename(const char* from, const char* to) override {
         return fails("rename") ? -1 : FileSystemCalls::rename(from, to);
     }
+    int unlink(const char* path) override { return fails("unlink") ? -1 : FileSystemCalls::unlink(path); }
+    int stat(const char* path, struct stat* info) override {
+        return fails("stat") ? -1 : FileSystemCalls::stat(path, info);
+    }
+    int fstat(int fd, struct stat* info) override {
+        return fails("fstat") ? -1 : FileSystemCalls::fstat(fd, info);
+    }
+    int access(const char* path, int mode) override {
+        return fails("access") ? -1 : FileSystemCalls::access(path, mode);
+    }
+    char* realpath(const char* path, char* resolved) override {
+        return fails("realpath") ? nullptr : FileSystemCalls::realpath(path, resolved);
+    }
 
   private:
+    std::string of(int fd, const std::string& call) { return call + (folders_[fd] ? " folder" : " file"); }
     bool fails(const std::string& call) {
-        if (call != call_ || done_) return false;
-        done_ = true;
+        if (made++ != failing_) return false;
+        failed = call;
         errno = error_;
         return true;
     }
-    std::string call_;
+    int failing_;
     int error_;
-    bool done_ = false;
+    std::map<int, bool> folders_;
 };
+
+constexpr int kErrors[] = {EINTR, EIO, ENOSPC, EMFILE, ENOMEM, EXDEV, EACCES, EROFS, EDQUOT, EBUSY};
 
 }  // namespace
 
 TEST_F(FileIo, TheDataReachesTheDiskBeforeTheRenameAndTheRenameBeforeTheSaveEnds) {
     write_bytes(dir / "igra.dlr", "old");
     RecordingCalls calls;
-    ASSERT_EQ(write_whole_file((dir / "igra.dlr").string(), "new", calls), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", calls), std::nullopt);
+    // The file has no name until it is whole on the disk, so that a save cut short leaves nothing behind.
     EXPECT_EQ(calls.calls,
-              (std::vector<std::string>{"open file", "write file", "fsync file", "close file", "rename",
-                                        "open folder", "fsync folder", "close folder"}));
+              (std::vector<std::string>{"open file", "write file", "fsync file", "link", "close file",
+                                        "rename", "open folder", "fsync folder", "close folder"}));
     EXPECT_EQ(read_bytes(dir / "igra.dlr"), "new");
+    EXPECT_EQ(entries_in(dir), 1u);
 }
 
-TEST_F(FileIo, AFailedSaveNamesItsCauseAndKeepsThePreviousFile) {
-    const struct {
-        const char* call;
-        int error;
-        const char* why;
-    } cases[] = {
-        {"open", EACCES, "нет прав на запись"}, {"open", EROFS, "диск только для чтения"},
-        {"open", EDQUOT, "нет места на диске"}, {"write", ENOSPC, "нет места на диске"},
-        {"write", EIO, "сбой диска"},           {"fsync", ENOSPC, "нет места на диске"},
-        {"fsync", EIO, "сбой диска"},           {"close", EDQUOT, "нет места на диске"},
-        {"rename", EBUSY, "файл занят"},        {"rename", EIO, "сбой диска"},
-    };
-    for (const auto& c : cases) {
-        write_bytes(dir / "igra.dlr", "old");
-        FailingCalls calls(c.call, c.error);
-        EXPECT_EQ(write_whole_file((dir / "igra.dlr").string(), "new", calls), c.why)
-            << c.call << " " << c.error;
-        EXPECT_EQ(read_bytes(dir / "igra.dlr"), "old") << c.call;
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << c.call;
+// Every call of a save fails in turn with every error: a signal is waited out, a refusal before the
+// rename keeps the old file and names its cause, one after it keeps the new file and says that the disk
+// did not confirm it. Only the search for the link's file and the closing of the folder may fail unseen.
+TEST_F(FileIo, EveryCallOfASaveMayFailAndTheFileIsTheOneTheResultTells) {
+    for (const int error : kErrors) {
+        for (int failing = 0;; ++failing) {
+            write_bytes(dir / "igra.dlr", "old");
+            FailingCalls calls(failing, error);
+            const auto failure = write_file((dir / "igra.dlr").string(), "new", calls);
+            if (failing >= calls.made) break;
+            const std::string what = calls.failed + " " + std::to_string(error);
+            const bool unseen = error == EINTR || calls.failed == "realpath" ||
+                                calls.failed == "close folder" ||
+                                (calls.failed == "open folder" && error == EACCES);
+            const bool after_rename = calls.failed == "open folder" || calls.failed == "fsync folder";
+            if (unseen) {
+                EXPECT_EQ(cause_of(failure), std::nullopt) << what;
+            } else {
+                ASSERT_TRUE(failure) << what;
+                EXPECT_EQ(failure->cause, ui::file_error_cause(error, ui::FileAction::write_file)) << what;
+                EXPECT_EQ(failure->cause.find("системная ошибка"), std::string::npos) << what;
+                EXPECT_EQ(failure->replaced, after_rename) << what;
+            }
+            EXPECT_EQ(read_bytes(dir / "igra.dlr"), unseen || after_rename ? "new" : "old") << what;
+            EXPECT_EQ(entries_in(dir), 1u) << what;
+        }
     }
+}
+
+// Every call of a load fails in turn: a signal is waited out, anything else is named, and a failed close
+// after the whole file has been read loses nothing.
+TEST_F(FileIo, EveryCallOfALoadMayFailAndNamesItsCause) {
+    write_bytes(dir / "igra.dlr", "ok");
+    for (const int error : kErrors) {
+        for (int failing = 0;; ++failing) {
+            FailingCalls calls(failing, error);
+            std::string bytes;
+            const auto problem = read_file_start((dir / "igra.dlr").string(), 4096, bytes, calls);
+            if (failing >= calls.made) break;
+            const std::string what = calls.failed + " " + std::to_string(error);
+            if (error == EINTR || calls.failed == "close file") {
+                EXPECT_EQ(problem, std::nullopt) << what;
+                EXPECT_EQ(bytes, "ok") << what;
+            } else {
+                EXPECT_EQ(problem, ui::file_error_cause(error, ui::FileAction::read_file)) << what;
+            }
+        }
+    }
+}
+
+TEST_F(FileIo, AClosedFileIsClosedEvenWhenASignalInterruptedItsClose) {
+    struct InterruptedClose : FileSystemCalls {
+        int close(int fd) override {
+            FileSystemCalls::close(fd);
+            errno = EINTR;
+            return -1;
+        }
+    } calls;
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", calls), std::nullopt);
+    EXPECT_EQ(read_bytes(dir / "igra.dlr"), "new");
 }
 
 TEST_F(FileIo, ASaveThatTheFileSystemRefusesNamesItsCause) {
     fs::create_directory(dir / "papka.dlr");
     write_bytes(dir / "fail", "");
+    ASSERT_EQ(mkfifo((dir / "kanal.dlr").c_str(), 0644), 0);
+    make_socket(dir / "s.dlr");
+    write_bytes(dir / "tolko-chtenie.dlr", "old");
+    fs::permissions(dir / "tolko-chtenie.dlr", fs::perms::owner_read | fs::perms::group_read);
     const struct {
         fs::path path;
         const char* why;
     } cases[] = {
         {dir / "papka.dlr", "это папка"},
+        {dir / "kanal.dlr", "это канал, а не файл"},
+        {dir / "s.dlr", "это сокет, а не файл"},
+        {"/dev/null", "это устройство, а не файл"},
+        {dir / "tolko-chtenie.dlr", "нет прав на запись"},
         {dir / "netu" / "igra.dlr", "нет такой папки"},
         {dir / "fail" / "igra.dlr", "часть пути — не папка"},
         {dir / (std::string(300, 'x') + ".dlr"), "слишком длинное имя"},
     };
-    for (const auto& c : cases) EXPECT_EQ(write_whole_file(c.path.string(), "new"), c.why) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(cause_of(write_file(c.path.string(), "new")), c.why) << c.path;
+    EXPECT_EQ(read_bytes(dir / "tolko-chtenie.dlr"), "old");
+    EXPECT_EQ(entries_in(dir), 5u);
 }
 
 TEST_F(FileIo, AFolderOrAFileThePlayerMayNotWriteSaysSo) {
@@ -238,11 +338,10 @@ TEST_F(FileIo, AFolderOrAFileThePlayerMayNotWriteSaysSo) {
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(dir / "zakryta", read_and_enter);
     fs::permissions(dir / "otkryta", fs::perms::all);
-    fs::permissions(dir / "otkryta" / "igra.dlr",
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "otkryta" / "igra.dlr", fs::perms::owner_read | fs::perms::owner_write);
     as_unprivileged([&] {
-        EXPECT_EQ(write_whole_file((dir / "zakryta" / "igra.dlr").string(), "new"), "нет прав на запись");
-        EXPECT_EQ(write_whole_file((dir / "otkryta" / "igra.dlr").string(), "new"), "нет прав на запись");
+        EXPECT_EQ(cause_of(write_file((dir / "zakryta" / "igra.dlr").string(), "new")), "нет прав на запись");
+        EXPECT_EQ(cause_of(write_file((dir / "otkryta" / "igra.dlr").string(), "new")), "нет прав на запись");
     });
     EXPECT_EQ(read_bytes(dir / "otkryta" / "igra.dlr"), "old");
     EXPECT_FALSE(fs::exists(dir / "zakryta" / "igra.dlr"));
@@ -252,7 +351,7 @@ TEST_F(FileIo, ASaveThroughALinkReplacesTheFileItNames) {
     fs::create_directory(dir / "nastoiashchaia");
     write_bytes(dir / "nastoiashchaia" / "igra.dlr", "old");
     fs::create_symlink("nastoiashchaia/igra.dlr", dir / "igra.dlr");
-    ASSERT_EQ(write_whole_file((dir / "igra.dlr").string(), "new"), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(dir / "igra.dlr"));
     EXPECT_EQ(read_bytes(dir / "nastoiashchaia" / "igra.dlr"), "new");
 }
@@ -260,6 +359,6 @@ TEST_F(FileIo, ASaveThroughALinkReplacesTheFileItNames) {
 TEST_F(FileIo, ASaveKeepsWhoMayReadTheFileItReplaces) {
     write_bytes(dir / "igra.dlr", "old");
     fs::permissions(dir / "igra.dlr", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(write_whole_file((dir / "igra.dlr").string(), "new"), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new"), std::nullopt);
     EXPECT_EQ(fs::status(dir / "igra.dlr").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +13,7 @@
 #include "core/module1.h"
 #include "core/startup.h"
 #include "core/state_table.h"
+#include "files/file_system_calls.h"
 #include "persist/save_dialog.h"
 #include "persist/save_format.h"
 #include "persist/save_game.h"
@@ -40,7 +42,8 @@ class Player final : public ui::Automation {
         }
     }
     void message_shown(const std::string& text, const std::string& title, ui::Icon icon) override {
-        messages.push_back(title + " | " + text + (icon == ui::Icon::error ? " | error" : " | info"));
+        const char* word = icon == ui::Icon::error ? "error" : icon == ui::Icon::warning ? "warning" : "info";
+        messages.push_back(title + " | " + text + " | " + word);
     }
     std::optional<std::string> answer_input(const std::string& prompt, const std::string&,
                                             const std::string&) override {
@@ -196,7 +199,7 @@ TEST_F(GameInProgress, ABadFileChangesNothingAndSaysWhereItFailed) {
                                            path.string() + " (" + why + ") | error"});
     };
     for (const auto& c : cases) attempt(dir / c.name, c.why);
-    attempt(unreadable, "файл не удаётся прочитать");
+    attempt(unreadable, "сбой диска");
 }
 
 TEST_F(GameInProgress, LoadingSetsTheMarksWithoutEverArmingABoxThatItClicks) {
@@ -259,6 +262,30 @@ TEST_F(GameInProgress, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas) {
                                                         " (файл слишком велик для этого диска) | error"});
     EXPECT_EQ(read_bytes(dir / "igra.dlr"), previous);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(GameInProgress, ASaveThatTheDiskDidNotConfirmIsASaveAndSaysSo) {
+    write_bytes(dir / "igra.dlr", "старая игра\r\n");
+    // The folder cannot be synced once the new file has taken the old one's name.
+    struct FolderSyncFails : FileSystemCalls {
+        int fsync(int fd) override {
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+                errno = EIO;
+                return -1;
+            }
+            return FileSystemCalls::fsync(fd);
+        }
+    } calls;
+    const SystemCallsReplaced replaced(calls);
+    // The dialog closes when the save says it has saved.
+    EXPECT_TRUE(save_as(dir / "igra"));
+    EXPECT_EQ(player.messages,
+              std::vector<std::string>{"Запись не подтверждена | Игра сохранена в файл " +
+                                       (dir / "igra.dlr").string() +
+                                       ", но диск не подтвердил запись (сбой диска) | warning"});
+    EXPECT_EQ(read_bytes(dir / "igra.dlr"), save_file_text(game()));
+    EXPECT_EQ(game().run.nomerfaila, kLowestFreeFileHandle);
 }
 
 TEST_F(GameInProgress, ADriveThatIsNotReadyLeavesTheListsWhereTheyWere) {

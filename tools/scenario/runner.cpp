@@ -11,7 +11,8 @@ namespace scenario {
 namespace {
 
 std::string icon_word(ui::Icon icon) {
-    return icon == ui::Icon::error ? "error" : "info";
+    if (icon == ui::Icon::error) return "error";
+    return icon == ui::Icon::warning ? "warning" : "info";
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ void Monkey::run_modal(ui::Form& form) {
 
 void Monkey::message_shown(const std::string& text, const std::string& title, ui::Icon icon) {
     dialogs_.push_back("expect message " + quoted(text) + " " + quoted(title) +
-                       (icon == ui::Icon::error ? " error" : " info"));
+                       (icon == ui::Icon::error     ? " error"
+                        : icon == ui::Icon::warning ? " warning"
+                                                    : " info"));
 }
 
 std::optional<std::string> Monkey::answer_input(const std::string& prompt, const std::string& title,

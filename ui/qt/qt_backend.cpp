@@ -225,7 +225,13 @@ void QtBackend::end_modal_run(Form& form) {
 
 namespace {
 Icon icon_of(QMessageBox::Icon icon) {
-    return icon == QMessageBox::Critical ? Icon::error : Icon::info;
+    if (icon == QMessageBox::Critical) return Icon::error;
+    return icon == QMessageBox::Warning ? Icon::warning : Icon::info;
+}
+
+QMessageBox::Icon box_icon(Icon icon) {
+    if (icon == Icon::error) return QMessageBox::Critical;
+    return icon == Icon::warning ? QMessageBox::Warning : QMessageBox::Information;
 }
 
 // Room on the title bar for the whole title beside the window manager's own buttons.
@@ -252,8 +258,7 @@ void return_focus(const QPointer<QWidget>& to) {
 
 void QtBackend::message_box(const std::string& message, const std::string& title, Icon icon) {
     const QPointer<QWidget> from = raiser();
-    QMessageBox box(icon == Icon::error ? QMessageBox::Critical : QMessageBox::Information, qstr(title),
-                    qstr(message), QMessageBox::Ok, from);
+    QMessageBox box(box_icon(icon), qstr(title), qstr(message), QMessageBox::Ok, from);
     box.setDefaultButton(QMessageBox::Ok);
     make_room_for_title(box);
     if (automation_) {
