@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
-#include "core/history.h"
-#include "core/module1.h"
+#include "game/history.h"
 #include "screens/info/grafiki.h"
+#include "screens/module1.h"
 #include "screens/trade/birja.h"
 #include "ui/automation.h"
 #include "ui/program.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 // A long life and good health, so that no season of a benchmark's run ends the game.
 inline void keep_alive(GameState& s) {

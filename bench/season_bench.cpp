@@ -2,12 +2,12 @@
 // arithmetic without any screen.
 #include <benchmark/benchmark.h>
 
+#include "app/startup.h"
 #include "bench/keep_alive.h"
 #include "bench/turn_floor.h"
-#include "core/history.h"
-#include "core/module1.h"
-#include "core/startup.h"
-#include "season/season_turn.h"
+#include "game/history.h"
+#include "game/season/season_turn.h"
+#include "screens/module1.h"
 #include "ui/automation.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/startup.h"
 #include "bench/keep_alive.h"
 #include "bench/paint_watch.h"
-#include "core/module1.h"
-#include "core/startup.h"
+#include "screens/module1.h"
 #include "ui/automation.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"

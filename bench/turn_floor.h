@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game_state.h"
-#include "core/random_source.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 
 // The least a season turn must do: its 49 draws, their roundings and its arithmetic on the state, with no
 // screen, no text and no report.

@@ -1,6 +1,6 @@
 #include "screens/casino/cash_field.h"
 
-#include "core/kapitor.h"
+#include "app/kapitor.h"
 #include "ui/number_text.h"
 #include "ui/program.h"
 

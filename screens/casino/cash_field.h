@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/numeric.h"
+#include "game/numeric.h"
 
 // Money passes between the main screen and the casino only through the main screen's cash field.
 i32 cash_field_number();

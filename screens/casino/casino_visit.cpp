@@ -1,9 +1,9 @@
 #include "screens/casino/casino_visit.h"
 
-#include "core/module1.h"
 #include "screens/casino/cash_field.h"
 #include "screens/casino/kazino.h"
 #include "screens/casino/payvhod.h"
+#include "screens/module1.h"
 #include "ui/program.h"
 
 // The entrance's modal run lasts the whole visit; the cash comes back from the main screen's field, which

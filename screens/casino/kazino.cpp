@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/module1.h"
 #include "screens/casino/cash_field.h"
+#include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/number_text.h"

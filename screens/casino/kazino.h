@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "core/numeric.h"
-#include "screens/casino/chips.h"
+#include "game/casino/chips.h"
+#include "game/numeric.h"
 #include "ui/form.h"
 
 // "Казино": the visit's own cash and chips, the chip offers, the betting table and the lohotron. The only

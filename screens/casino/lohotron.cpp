@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
-#include "core/module1.h"
 #include "screens/casino/kazino.h"
+#include "screens/module1.h"
 #include "ui/program.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/casino/payvhod.h"
 
-#include "core/module1.h"
 #include "screens/casino/cash_field.h"
 #include "screens/casino/kazino.h"
+#include "screens/module1.h"
 #include "ui/layout_metrics.h"
 #include "ui/program.h"
 

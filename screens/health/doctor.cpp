@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/kapitor.h"
-#include "core/module1.h"
+#include "app/kapitor.h"
 #include "screens/health/zdorov.h"
+#include "screens/module1.h"
 #include "ui/program.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/health/zdorov.h"
 
-#include "core/module1.h"
-#include "screens/health/verdict.h"
+#include "game/health/verdict.h"
+#include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 

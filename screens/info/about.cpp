@@ -1,6 +1,6 @@
 #include "screens/info/about.h"
 
-#include "screens/info/credits.h"
+#include "game/credits.h"
 #include "screens/info/credits_layout.h"
 
 about::about() : Form(kName, "О программе", credits_layout::kAboutSize) {

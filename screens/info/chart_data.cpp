@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/history_fields.h"
-#include "core/items.h"
+#include "game/history_fields.h"
+#include "game/items.h"
 
 namespace {
 

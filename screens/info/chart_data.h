@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/history.h"
+#include "game/history.h"
 #include "ui/chart.h"
 
 // What the charts draw from the history: the seasons as the axis, one line per figure.

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/history.h"
-#include "core/history_fields.h"
-#include "core/kapitor.h"
+#include "app/kapitor.h"
+#include "game/history.h"
+#include "game/history_fields.h"
+#include "game/statement.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/history_csv.h"
-#include "season/statement.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/program.h"

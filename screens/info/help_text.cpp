@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "screens/info/credits.h"
+#include "game/credits.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "screens/info/history_csv.h"
 
-#include "core/history_fields.h"
+#include "game/history_fields.h"
 
 std::string history_csv(const History& history) {
     std::string table = "Сезон";

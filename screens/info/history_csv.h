@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/history.h"
-#include "files/file_writer.h"
+#include "game/files/file_writer.h"
+#include "game/history.h"
 
 // The whole history as a table: a header row in Russian, then a row per snapshot, its season first.
 std::string history_csv(const History& history);

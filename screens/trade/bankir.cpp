@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "screens/trade/bank_deals.h"
+#include "game/deals/bank_deals.h"
 #include "ui/layout_metrics.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/kapitor.h"
-#include "screens/trade/exchange_deals.h"
+#include "app/kapitor.h"
+#include "game/deals/exchange_deals.h"
+#include "game/season/market.h"
 #include "screens/trade/exchange_rows.h"
-#include "season/market.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/items.h"
+#include "game/items.h"
 #include "ui/form.h"
 
 // The stock exchange screen: a row per company with its sell and buy buttons and five figures.

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/items.h"
+#include "game/items.h"
 #include "ui/form.h"
 
 // The buy/sell screen: a row per building, possession, staff kind and the workers, each with its sell

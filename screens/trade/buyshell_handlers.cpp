@@ -1,11 +1,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/module1.h"
+#include "game/deals/deal_tables.h"
+#include "game/deals/property_deals.h"
+#include "game/deals/staff_deals.h"
+#include "screens/module1.h"
 #include "screens/trade/buyshell.h"
-#include "screens/trade/buyshell_items.h"
-#include "screens/trade/property_deals.h"
-#include "screens/trade/staff_deals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/module1.h"
+#include "screens/module1.h"
 #include "screens/trade/buyshell.h"
 #include "ui/program.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/items.h"
+#include "game/items.h"
 
 // What the exchange screen calls each company: the stem of its two buttons and its name in the hints.
 struct ExchangeRow {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "persist/save_file.h"
-#include "persist/save_format.h"
+#include "game/save/save_file.h"
+#include "game/save/save_format.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "screens/casino/chips.h"
+#include "game/casino/chips.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/module1.h"
 #include "screens/casino/kazino.h"
+#include "screens/module1.h"
 #include "tests/unit/test_support.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"

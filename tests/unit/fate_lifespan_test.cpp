@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/module1.h"
-#include "season/fate.h"
+#include "game/season/fate.h"
+#include "screens/module1.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "files/file_system_calls.h"
-#include "files/file_writer.h"
+#include "game/files/file_system_calls.h"
+#include "game/files/file_writer.h"
 #include "tests/unit/test_support.h"
 
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "screens/health/ladder.h"
-#include "screens/health/verdict.h"
+#include "game/game_state.h"
+#include "game/health/verdict.h"
+#include "game/society/ladder.h"
 #include "screens/info/help_text.h"
 
 TEST(HealthTexts, VerdictFollowsTheLevelAndStaysEmptyOutsideTheTable) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/numeric.h"
+#include "game/numeric.h"
 #include "ui/number_text.h"
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {

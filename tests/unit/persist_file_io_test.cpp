@@ -14,9 +14,9 @@
 #include <sstream>
 #include <thread>
 
-#include "files/file_reader.h"
-#include "files/file_system_calls.h"
-#include "files/file_writer.h"
+#include "game/files/file_reader.h"
+#include "game/files/file_system_calls.h"
+#include "game/files/file_writer.h"
 #include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
 #include "ui/file_errors.h"

@@ -3,10 +3,10 @@
 #include <limits>
 #include <string>
 
-#include "core/state_table.h"
-#include "persist/cp1251.h"
-#include "persist/save_format.h"
-#include "persist/save_path.h"
+#include "game/save/cp1251.h"
+#include "game/save/save_format.h"
+#include "game/save/save_path.h"
+#include "game/state_table.h"
 
 namespace {
 

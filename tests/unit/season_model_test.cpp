@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/kapitor.h"
-#include "core/module1.h"
+#include "app/kapitor.h"
+#include "game/season/market.h"
+#include "game/season/prices.h"
+#include "screens/module1.h"
+#include "screens/season/report.h"
 #include "screens/trade/buyshell.h"
-#include "season/market.h"
-#include "season/prices.h"
-#include "season/report.h"
 #include "tests/unit/test_support.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"

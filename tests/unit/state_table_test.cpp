@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/state_table.h"
+#include "game/state_table.h"
 
 TEST(StateTable, SavedRowsFollowTheFileLines) {
     std::vector<const StateVariable*> saved;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/kapitor.h"
-#include "core/module1.h"
+#include "app/kapitor.h"
+#include "screens/module1.h"
 #include "screens/trade/buyshell.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"

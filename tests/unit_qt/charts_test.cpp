@@ -11,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/history.h"
-#include "core/module1.h"
+#include "game/history.h"
 #include "screens/info/grafiki.h"
 #include "screens/info/history_csv.h"
+#include "screens/module1.h"
 #include "ui/automation.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"

@@ -16,11 +16,11 @@
 #include <deque>
 #include <functional>
 
-#include "core/kapitor.h"
-#include "core/module1.h"
-#include "core/startup.h"
-#include "persist/savegame.h"
+#include "app/kapitor.h"
+#include "app/startup.h"
 #include "screens/casino/kazino.h"
+#include "screens/module1.h"
+#include "screens/persist/savegame.h"
 #include "screens/trade/bankir.h"
 #include "screens/trade/birja.h"
 #include "screens/trade/buyshell.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "core/module1.h"
-#include "core/state_table.h"
+#include "game/state_table.h"
+#include "screens/module1.h"
 #include "tools/scenario/history_names.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/values.h"

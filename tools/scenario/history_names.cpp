@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/history.h"
-#include "core/history_fields.h"
-#include "season/statement.h"
+#include "game/history.h"
+#include "game/history_fields.h"
+#include "game/statement.h"
 #include "tools/scenario/values.h"
 
 namespace scenario {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "art/drawings.h"
-#include "core/module1.h"
+#include "screens/module1.h"
 #include "tools/scenario/runner.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/qt/game_font.h"

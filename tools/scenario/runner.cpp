@@ -1,8 +1,8 @@
 #include "tools/scenario/runner.h"
 
-#include "core/module1.h"
-#include "core/startup.h"
-#include "core/state_table.h"
+#include "app/startup.h"
+#include "game/state_table.h"
+#include "screens/module1.h"
 #include "tools/scenario/values.h"
 #include "ui/program.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 // What must hold of the state between two operations of the player. `dividend_slack` is the number of
 // one-percent stake sales so far: each may leave the season income a rounded dollar away from the sum of

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/module1.h"
+#include "screens/module1.h"
 #include "tools/soak/monkey.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/module1.h"
-#include "core/startup.h"
+#include "app/startup.h"
+#include "screens/module1.h"
 #include "tools/soak/invariants.h"
 #include "ui/program.h"
 

@@ -1,0 +1,30 @@
+#include "app/game_over.h"
+
+#include "app/kapitor.h"
+#include "app/startup.h"
+#include "game/credits.h"
+#include "screens/info/credits_layout.h"
+#include "screens/module1.h"
+#include "ui/program.h"
+
+gameover::gameover() : Form(kName, "О программе", credits_layout::kSize, {.close_box = false}) {
+    add<ui::Label>("lblVersion", credits_layout::kVersion, nullptr, credits::kVersionLine);
+    add<ui::Label>("lblDescription", credits_layout::kDescription, nullptr, credits::kDescription);
+    add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr, credits::kDisclaimer);
+    constexpr int kButtonW = 150;
+    auto* cmdnew =
+        add<ui::Button>("cmdnew", credits_layout::button(0, 2, kButtonW), nullptr, "Начать сначала");
+    auto* cmdexit =
+        add<ui::Button>("cmdexit", credits_layout::button(1, 2, kButtonW), nullptr, "Выход из игры");
+    cmdnew->on_click = [this] {
+        game().run.zanovo = -1;
+        discard();
+        restart();
+    };
+    cmdexit->on_click = [] { ui::Program::current().end(); };
+}
+
+void show_game_over() {
+    if (ui::Form* main = ui::Program::current().find(Kapitor::kName)) main->hide();
+    ui::screen<gameover>().show_modal();
+}

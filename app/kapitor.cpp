@@ -1,0 +1,231 @@
+#include "app/kapitor.h"
+
+#include <array>
+
+#include "app/game_over.h"
+#include "app/startup.h"
+#include "game/season/season_turn.h"
+#include "game/society/social_ladder.h"
+#include "screens/casino/casino_visit.h"
+#include "screens/health/doctor.h"
+#include "screens/info/info_screens.h"
+#include "screens/persist/save_dialog.h"
+#include "screens/trade/open_trade.h"
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
+#include "ui/program.h"
+
+namespace {
+
+using namespace ui::metrics;
+
+struct PanelRow {
+    const char* label;
+    const char* caption;
+    const char* field;
+    ui::TextField* Kapitor::*member;
+    bool figure;
+};
+
+const std::array<PanelRow, 13> kPanelRows{{
+    {"lblmame", "Ваше имя", "txtname", &Kapitor::txtname, false},
+    {"lblbirzday", "Возраст", "txtbirzday", &Kapitor::txtbirzday, true},
+    {"lab", "Сложность", "txtsloznost", &Kapitor::txtsloznost, false},
+    {"lblnalichnie", "Наличные", "txtnalichnie", &Kapitor::txtnalichnie, true},
+    {"lblnedvizimost", "Недвижимость", "txtnedvizimost", &Kapitor::txtnedvizimost, true},
+    {"lblbank", "В банке", "txtbank", &Kapitor::txtbank, true},
+    {"lblpocenti", "Проценты 5%г", "txtprocenti", &Kapitor::txtprocenti, true},
+    {"lblkredit", "Кредит 5%с", "txtkredit", &Kapitor::txtkredit, true},
+    {"lbldahod", "Доход в сезон", "txtdohod", &Kapitor::txtdohod, true},
+    {"lblrashod", "Расход в сезон", "txtrashod", &Kapitor::txtrashod, true},
+    {"lblrabocii", "Рабочих", "txtrabocii", &Kapitor::txtrabocii, true},
+    {"lblall", "Состояние", "txtall", &Kapitor::txtall, true},
+    {"lblvremia", "Сезон", "txtvremia", &Kapitor::txtvremia, false},
+}};
+
+// The left column: the info panel, and below it the side buttons that are shown, one under the other.
+constexpr int kFrameTop = 22;  // room for a frame's caption
+constexpr int kPanelWidth = 270;
+constexpr int kPanelHeight = kFrameTop + static_cast<int>(kPanelRows.size()) * kRowHeight + kSpacing;
+constexpr int kSideTop = kMargin + kPanelHeight + kSpacing;
+constexpr int kSideStep = kButtonHeight + kSpacing;
+
+// The right column: the file frame and the season's frame, two buttons a row.
+constexpr int kRightX = kMargin + kPanelWidth + kSpacing;
+constexpr int kRightWidth = 365;
+constexpr int kButtonW = (kRightWidth - 2 * kMargin - kSpacing) / 2;
+constexpr int kColumn1 = kMargin;
+constexpr int kColumn2 = kMargin + kButtonW + kSpacing;
+constexpr int kEndTurnHeight = 36;
+
+constexpr int row_y(int row, int top = kFrameTop) {
+    return top + row * (kButtonHeight + kSpacing);
+}
+
+constexpr int kFileHeight = row_y(3) - kSpacing + kMargin;
+constexpr int kSeasonTop = kMargin + kFileHeight + kSpacing;
+// The season's frame has no caption, so its buttons start a margin below its top.
+constexpr int kSeasonRows = kMargin + kEndTurnHeight + kSpacing;
+constexpr int kSeasonHeight = row_y(3, kSeasonRows) - kSpacing + kMargin;
+
+// The hint line runs under both columns, below the chart band and the side buttons.
+constexpr int kHintTop = kSideTop + 3 * kSideStep;
+constexpr ui::Size kSize{kRightX + kRightWidth + kMargin, kHintTop + kRowHeight + kMargin};
+
+static_assert(kSeasonTop + kSeasonHeight + kSpacing == Kapitor::kChartBand.y);
+static_assert(Kapitor::kChartBand.x == kRightX && Kapitor::kChartBand.w == kRightWidth);
+static_assert(Kapitor::kChartBand.y + Kapitor::kChartBand.h + kSpacing <= kHintTop);
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    const char* frame;  // nullptr: on the screen itself
+    ui::Rect rect;
+    void (*action)();
+};
+
+constexpr ui::Rect side(int slot) {
+    return {kMargin, kSideTop + slot * kSideStep, kPanelWidth, kButtonHeight};
+}
+constexpr ui::Rect file_button(int row, int column) {
+    return {column, row_y(row), kButtonW, kButtonHeight};
+}
+constexpr ui::Rect season_button(int row, int column) {
+    return {column, row_y(row, kSeasonRows), kButtonW, kButtonHeight};
+}
+
+const std::array<ButtonSpec, 16> kButtons{{
+    {"cmdup", "Подняться по служебной лестнице", nullptr, side(0), promotion_attempt},
+    {"cmdzdorovie", "Консультация у врача", nullptr, side(1), consult_doctor},
+    {"cmdhospital", "Экстренная госпитализация 100000$", nullptr, side(2), emergency_hospital},
+    {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), restart},
+    {"cmdexit", "Выход", "Frame1", file_button(0, kColumn2), show_game_over},
+    {"cmdabout", "About", "Frame1", file_button(1, kColumn1), show_about},
+    {"vmdhelp2", "Help", "Frame1", file_button(1, kColumn2), show_help},
+    {"cmdsave", "Save", "Frame1", file_button(2, kColumn1), open_save_dialog},
+    {"cmdload", "Load", "Frame1", file_button(2, kColumn2), open_load_dialog},
+    {"cmdendturn",
+     "Конец сезона",
+     "Frame2",
+     {kColumn1, kMargin, kRightWidth - 2 * kMargin, kEndTurnHeight},
+     season_turn},
+    {"cmdbuyshell", "Куп./Прод.", "Frame2", season_button(0, kColumn1), open_buyshell},
+    {"cmdbizja", "Биржа", "Frame2", season_button(0, kColumn2), open_birja},
+    {"cmdbankir", "Банк", "Frame2", season_button(1, kColumn1), open_bankir},
+    {"cmdkazino", "Казино", "Frame2", season_button(1, kColumn2), casino_visit},
+    {"cmdobshestvo", "Положение в обществе", "Frame2", season_button(2, kColumn1), show_position},
+    {"cmdnormakredita", "Норма кредита", "Frame2", season_button(2, kColumn2), show_credit_norm},
+}};
+
+struct Hint {
+    const char* control;
+    const char* text;
+};
+
+const std::array<Hint, 29> kHints{{
+    {"cmdendturn", "Завершить текущий сезон (турн)"},
+    {"cmdbuyshell", "Тут можно купить всё что нужно дельцарю"},
+    {"cmdbizja", "Здесь вы будете куплять/продовать акции различных компаний"},
+    {"cmdbankir", "Здесь вы можете взять ссуду или сдать деньги под проценеты"},
+    {"cmdkazino", "Заведение для богатых"},
+    {"cmdobshestvo", "Ваше текущее положение в обществе"},
+    {"cmdnormakredita", "Здесь показано сколько денег может дать вам банк"},
+    {"cmdnew", "Начать новую игру"},
+    {"cmdexit", "Выйти из игры"},
+    {"vmdhelp2", "HELP"},
+    {"cmdsave", "Сохранить игру"},
+    {"cmdload", "Загрузить игру"},
+    {"cmdup", "Подняться по служебной лестнице"},
+    {"cmdzdorovie", "Просмотреть текущий уровень здоровья"},
+    {"cmdhospital", "Экстренная госпитализация"},
+    {"txtname", "Ваше имя"},
+    {"txtbirzday", "Ваш возраст"},
+    {"txtnalichnie", "Ваша наличность ('живые деньги')"},
+    {"txtnedvizimost", "Стоимость всей вашей недвижимости"},
+    {"txtbank", "Столько денег лежит в банке"},
+    {"txtprocenti", "5 процентов от всей суммы в банке вы получаете в год"},
+    {"txtkredit", "5 процентов от всей ссуды вы выплачиваете в сезон"},
+    {"txtdohod", "Доход в сезон"},
+    {"txtrashod", "Расход в сезон"},
+    {"txtrabocii", "Количество рабочих"},
+    {"txtall", "Ваш баланс"},
+    {"txtvremia", "Текущее время года и сезон "},
+    {"chsostoianie", "Ваше состояние за последние сезоны; щёлкните, чтобы открыть графики"},
+    {"cmdgrafiki", "Графики денег и биржи по сезонам и итоги каждого сезона"},
+}};
+
+}  // namespace
+
+Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", kSize, {.close_box = false}) {
+    build_info_panel();
+    build_buttons();
+    build_chart_band();
+    txthelp = add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight},
+                                 nullptr, ui::fields::kHintLine);
+    txthelp->set_accessible_name("Подсказка");
+    wire_hints();
+}
+
+void Kapitor::build_info_panel() {
+    auto* frame = add<ui::Frame>("frminfo", ui::Rect{kMargin, kMargin, kPanelWidth, kPanelHeight}, nullptr,
+                                 "Информация");
+    keep_in_view(frame->rect());
+    constexpr int kLabelW = 112;
+    constexpr int kFieldX = kMargin + kLabelW;
+    for (std::size_t i = 0; i < kPanelRows.size(); ++i) {
+        const PanelRow& row = kPanelRows[i];
+        const int y = kFrameTop + static_cast<int>(i) * kRowHeight;
+        const int centred = y + (kRowHeight - kFieldHeight) / 2;
+        add<ui::Label>(row.label,
+                       ui::Rect{kMargin, centred + kLabelDrop, kLabelW - kSpacing, kFieldHeight - 4}, frame,
+                       row.caption);
+        this->*row.member = add<ui::TextField>(
+            row.field, ui::Rect{kFieldX, centred, kPanelWidth - kFieldX - kMargin, kFieldHeight}, frame,
+            row.figure ? ui::fields::kFigure : ui::fields::kText);
+        (this->*row.member)->set_accessible_name(row.caption);
+    }
+}
+
+void Kapitor::build_buttons() {
+    auto* file =
+        add<ui::Frame>("Frame1", ui::Rect{kRightX, kMargin, kRightWidth, kFileHeight}, nullptr, "Файл");
+    auto* actions =
+        add<ui::Frame>("Frame2", ui::Rect{kRightX, kSeasonTop, kRightWidth, kSeasonHeight}, nullptr, "");
+    for (const ButtonSpec& button : kButtons) {
+        ui::Control* frame =
+            button.frame == nullptr ? nullptr : (std::string(button.frame) == "Frame1" ? file : actions);
+        add<ui::Button>(button.name, button.rect, frame, button.caption)->on_click = button.action;
+    }
+    cmdup = static_cast<ui::Button*>(control("cmdup"));
+    cmdzdorovie = static_cast<ui::Button*>(control("cmdzdorovie"));
+    cmdhospital = static_cast<ui::Button*>(control("cmdhospital"));
+    for (ui::Button* button : {cmdup, cmdzdorovie, cmdhospital}) button->set_visible(false);
+    // The season's end is the main screen's one everyday action, and the first focus after the start.
+    set_default_button(static_cast<ui::Button*>(control("cmdendturn")));
+}
+
+void Kapitor::stack_side_buttons() {
+    int slot = 0;
+    for (ui::Button* button : {cmdup, cmdzdorovie, cmdhospital}) {
+        if (button->visible()) button->set_rect(side(slot++));
+    }
+}
+
+void Kapitor::wire_hints() {
+    for (const Hint& hint : kHints) {
+        const std::string text = hint.text;
+        control(hint.control)->set_hint(text);
+        control(hint.control)->on_mouse_move = [this, text] {
+            txthelp->set_text("");
+            txthelp->set_text(text);
+        };
+    }
+}
+
+void Kapitor::on_close_without_box() {
+    static_cast<ui::Button*>(control("cmdexit"))->player_click();
+}
+
+void Kapitor::load() {
+    startup_sequence(*this);
+}

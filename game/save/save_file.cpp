@@ -1,0 +1,13 @@
+#include "game/save/save_file.h"
+
+#include "game/files/file_reader.h"
+#include "game/save/save_format.h"
+
+std::optional<std::string> read_save_file(const std::string& path, GameState& loaded) {
+    std::string bytes;
+    if (auto problem = read_file_start(path, kMaxSaveFileBytes, bytes)) return problem;
+    const auto problem = read_save_file_text(bytes, loaded);
+    if (!problem) return std::nullopt;
+    if (problem->line == 0) return problem->what;
+    return "строка " + std::to_string(problem->line) + ": " + problem->what;
+}

@@ -1,0 +1,98 @@
+#include "game/season/fate.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/die.h"
+#include "screens/module1.h"
+#include "screens/trade/buyshell.h"
+#include "ui/program.h"
+
+namespace {
+
+constexpr int kGuardsFactor = 30;
+
+struct BuildingAccident {
+    BuildingIndex building;
+    i16 trigger;
+    std::string_view news;
+};
+
+constexpr std::array<BuildingAccident, kBuildings> kBuildingAccidents{{
+    {BuildingIndex::bar, 0, "Бар обонкротился и был продан"},
+    {BuildingIndex::zabegalovka, 10,
+     "Полиция нашла в забегаловке наркоманов, в связи с этим забегаловка была продана"},
+    {BuildingIndex::dom, 15,
+     "В доме было слишком много тароканов и все жильцы переехали в другое место, дом был продан"},
+    {BuildingIndex::hotel3, 20, "Отель (3-хзвёздочный) ушёл под землю, но перед этим вы его успели продать"},
+    {BuildingIndex::hotel4, 25, "Вы по пьянке продали 4-хзвёздочный отель"},
+    {BuildingIndex::hotel5, 30, "5-тизвёздочный отель не уплотил налоги и был продан на аукционе"},
+    {BuildingIndex::airport, 35,
+     "Террористы захвотили аэропорт и вы быстренько продали его ничего незнающему предпринемателю"},
+    {BuildingIndex::fabrika, 40, "ПОЖАР на фабрике, всё что уцелело было распродано"},
+    {BuildingIndex::zavod, 50, "Завод взорвался из-за ошибки работника, всё что уцелело было распродано"},
+}};
+
+struct StaffAccident {
+    StaffIndex kind;
+    i16 trigger;
+    std::string_view news;
+};
+
+constexpr std::array<StaffAccident, 2> kStaffAccidents{{
+    {StaffIndex::vrach, 0, "Врач скончался"},
+    {StaffIndex::ohrana, 9, "Охрану расстреляла из базук местная банда"},
+}};
+
+// The news waits for this season's report.
+void leave_news(i16& flag, std::string& text, std::string_view news) {
+    flag = -1;
+    text = std::string(news);
+}
+
+void bank_robbery(GameState& s, int guards) {
+    if (roll(guards + 140 - 20 * s.sloznost) != 10 || s.bank <= 0) return;
+    s.bank = 0;
+    leave_news(s.novost1, s.novost1text, "Банк где хронились ваши капиталы ограбили");
+}
+
+// A building goes through its box, so the buy/sell screen's own sale pays half the price back and
+// takes its upkeep, income and credit-norm bonus away.
+void building_loss(GameState& s, int guards) {
+    const i16 die = roll(guards + 150 - 20 * s.sloznost);
+    for (const BuildingAccident& accident : kBuildingAccidents) {
+        if (die != accident.trigger || s.buildings[accident.building].flag != -1) continue;
+        ui::screen<buyshell>().box(accident.building)->set_checked(false);
+        leave_news(s.novost2, s.novost2text, accident.news);
+        return;
+    }
+}
+
+// Staff go through their box too: the dismissal takes the wage off and hides the doctor's buttons.
+void staff_loss(GameState& s, int guards) {
+    const i16 die = roll(guards + 70 - 20 * s.sloznost);
+    for (const StaffAccident& accident : kStaffAccidents) {
+        if (die != accident.trigger || s.staff[accident.kind].flag != -1) continue;
+        ui::screen<buyshell>().box(accident.kind)->set_checked(false);
+        leave_news(s.novost3, s.novost3text, accident.news);
+        return;
+    }
+}
+
+}  // namespace
+
+void sluchai() {
+    GameState& s = game();
+    // The guards count as they were when the accidents began, even if they are shot below.
+    const int guards = s.staff[StaffIndex::ohrana].flag == -1 ? kGuardsFactor : 0;
+    s.novost1text.clear();
+    s.novost2text.clear();
+    s.novost3text.clear();
+    s.novost1 = 0;
+    s.novost2 = 0;
+    s.novost3 = 0;
+    bank_robbery(s, guards);
+    building_loss(s, guards);
+    staff_loss(s, guards);
+}

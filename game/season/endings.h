@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "game/outcome.h"
+
+// The game ends with a message: the message box, then the game-over screen.
+Outcome end_of_game(const std::string& text, const std::string& title);
+
+// Death of old age once the age has reached the lifespan.
+Outcome death_of_old_age();
+
+// The road accident that no one survives at 121.
+Outcome road_accident();
+
+// The win test: the top position reached once and a fortune above 9999999 as last refreshed.
+Outcome endgame();

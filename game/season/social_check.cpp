@@ -1,0 +1,16 @@
+#include "game/season/social_check.h"
+
+#include "game/society/ladder.h"
+#include "screens/module1.h"
+
+void social_position_check() {
+    GameState& s = game();
+    if (s.staff[StaffIndex::advokat].flag != -1) {
+        s.polozenie = 0;
+        return;
+    }
+    // From the top down, each test on the rank the one before left.
+    for (i16 rank = kTopRank; rank >= 1; --rank) {
+        if (s.polozenie == rank && !holds_possessions(s, rank)) s.polozenie = static_cast<i16>(rank - 1);
+    }
+}

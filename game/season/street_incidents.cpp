@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/die.h"
+#include "game/season/endings.h"
+#include "game/season/fate.h"
+#include "screens/module1.h"
+#include "ui/program.h"
+
+namespace {
+
+constexpr i16 kWorstHealth = -5;
+
+struct StreetIncident {
+    i16 face;
+    std::string_view text;
+    std::string_view title;
+    i16 health_loss;  // a beating, or 0
+    i32 theft;        // a theft, or 0
+};
+
+constexpr std::array<StreetIncident, 5> kIncidents{{
+    {4, "Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)", "Драка", 1, 0},
+    {6, "Вас круто побили (Здоровье:-2)", "Драка", 2, 0},
+    {14, "Какой-то мальчишка выхватил у вас бумажник и смотался (Наличные:-3000)", "Украли деньги", 0, 3000},
+    {13, "Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)", "Украли деньги", 0, 5000},
+    {9, "Вас ограбили (Наличные:-7000)", "Украли деньги", 0, 7000},
+}};
+
+// A theft never makes the cash negative, and never deepens a debt.
+void theft(GameState& s, i32 amount) {
+    if (s.nalichnie >= amount) {
+        s.nalichnie -= amount;
+    } else if (s.nalichnie >= 0) {
+        s.nalichnie = 0;
+    }
+}
+
+// A beating at the bottom of health kills; a heavy one at -4 stops at the bottom.
+Outcome beating(GameState& s, i16 loss) {
+    if (s.zdorovie == kWorstHealth) return end_of_game("Вас подвело здоровье", "Смерть");
+    s.zdorovie = std::max(kWorstHealth, saturate<i16>(s.zdorovie - loss));
+    return Outcome::goes_on;
+}
+
+}  // namespace
+
+Outcome pizdelka() {
+    GameState& s = game();
+    s.kubikdraka = roll(40 - 5 * s.sloznost);
+    const auto incident = std::find_if(kIncidents.begin(), kIncidents.end(),
+                                       [&](const StreetIncident& i) { return i.face == s.kubikdraka; });
+    if (incident == kIncidents.end()) return Outcome::goes_on;
+    ui::message_box(std::string(incident->text), std::string(incident->title));
+    if (incident->theft > 0) {
+        theft(s, incident->theft);
+        return Outcome::goes_on;
+    }
+    return beating(s, incident->health_loss);
+}

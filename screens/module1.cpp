@@ -1,0 +1,18 @@
+#include "screens/module1.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<Module1>& instance() {
+    static auto module = std::make_unique<Module1>();
+    return module;
+}
+}  // namespace
+
+Module1& module1() {
+    return *instance();
+}
+
+void reset_module1() {
+    instance() = std::make_unique<Module1>();
+}

@@ -1,0 +1,135 @@
+#include "screens/persist/savegame.h"
+
+#include "game/save/save_game.h"
+#include "screens/module1.h"
+#include "ui/file_errors.h"
+#include "ui/file_names.h"
+#include "ui/layout_metrics.h"
+#include "ui/program.h"
+
+namespace {
+
+// What each of the two buttons asks for, where it puts the path and what it hands the path to.
+struct Mode {
+    const char* empty_text;
+    const char* empty_title;
+    std::string ProgramRun::*target;
+    bool (*procedure)();
+};
+constexpr Mode kSaving{"Введите имя записываемой игры", "Нет имени", &ProgramRun::putsave, kapsavegame};
+constexpr Mode kLoading{"Выберите имя ранее записанной игры из списка", "Выберите имя игры",
+                        &ProgramRun::putload, kaploadgame};
+
+// A folder or a drive that is there but cannot be read is told; the lists stay where they were.
+void tell_unreadable(const std::string& what, const ui::DirRefusal& refusal) {
+    const std::string why = ui::file_error_cause(refusal.why.value(), ui::FileAction::read_folder);
+    ui::message_box("Не удалось прочитать " + what + " " + ui::shown_name(refusal.path) + " (" + why + ")",
+                    "Ошибка чтения", ui::Icon::error);
+}
+
+using namespace ui::metrics;
+
+constexpr ui::Size kSize{472, 280};
+constexpr int kColumnW = (kSize.w - 2 * kMargin - kSpacing) / 2;
+constexpr int kRightX = kMargin + kColumnW + kSpacing;
+constexpr int kListsTop = kMargin + kFieldHeight + kSpacing;
+constexpr int kDriveH = 24;
+constexpr int kDriveTop = kSize.h - kMargin - kDriveH;
+constexpr int kButtonsTop = kSize.h - kMargin - kButtonHeight;
+constexpr int kActionW = 120;
+
+}  // namespace
+
+// Two columns: the name and the files at the left, the folders and the buttons at the right; each list
+// reaches down to the control at its column's foot.
+savegame::savegame() : Form(kName, "Соранить игру", kSize) {
+    txtsavegame = add<ui::TextField>("txtsavegame", ui::Rect{kRightX, kMargin, kColumnW, kFieldHeight},
+                                     nullptr, ui::TextFieldStyle{.read_only = false});
+    const ui::Rect label{kMargin, kMargin + 2, kColumnW, kFieldHeight - 4};
+    Label1 = add<ui::Label>("Label1", label, nullptr, "Введите имя файла:");
+    Label2 = add<ui::Label>("Label2", label, nullptr, "Выбирете файл игры из списка:");
+    filesave = add<ui::FileList>("filesave",
+                                 ui::Rect{kMargin, kListsTop, kColumnW, kDriveTop - kSpacing - kListsTop},
+                                 nullptr, "*.dlr");
+    Dirsave = add<ui::DirList>(
+        "Dirsave", ui::Rect{kRightX, kListsTop, kColumnW, kButtonsTop - kSpacing - kListsTop}, nullptr);
+    disksave = add<ui::DriveList>("disksave", ui::Rect{kMargin, kDriveTop, kColumnW, kDriveH}, nullptr);
+    const ui::Rect action{kRightX, kButtonsTop, kActionW, kButtonHeight};
+    cmdsave = add<ui::Button>("cmdsave", action, nullptr, "Сохранить");
+    cmdload = add<ui::Button>("cmdload", action, nullptr, "Загрузить");
+    auto* cmdexit = add<ui::Button>(
+        "cmdexit",
+        ui::Rect{kRightX + kActionW + kSpacing, kButtonsTop, kColumnW - kActionW - kSpacing, kButtonHeight},
+        nullptr, "Выйти");
+    for (ui::Control* hidden : {static_cast<ui::Control*>(Label1), static_cast<ui::Control*>(Label2),
+                                static_cast<ui::Control*>(cmdsave), static_cast<ui::Control*>(cmdload)}) {
+        hidden->set_visible(false);
+    }
+    wire_lists();
+    cmdsave->on_click = [this] { choose(true); };
+    cmdload->on_click = [this] { choose(false); };
+    cmdexit->on_click = [this] {
+        game().run.rezim1 = 0;
+        game().run.rezim2 = -1;
+        discard();
+    };
+    for (std::size_t i = 0; i < bukvi.size(); ++i)
+        expose(ui::array_element("bukvi", static_cast<int>(i)), &bukvi[i]);
+}
+
+void savegame::wire_lists() {
+    // A drive that is not ready leaves the lists where they were; the drive list keeps showing it.
+    disksave->on_change = [this] {
+        if (Dirsave->set_path(disksave->drive())) return;
+        if (!ui::drive_not_ready(Dirsave->refusal().why.value())) tell_unreadable("диск", Dirsave->refusal());
+        filesave->set_path(Dirsave->path());
+    };
+    Dirsave->on_change = [this] { filesave->set_path(Dirsave->path()); };
+    Dirsave->on_refused = [this] { tell_unreadable("папку", Dirsave->refusal()); };
+    filesave->on_click = [this](const std::string& file_name) {
+        if (game().run.rezim1 != 0) return;
+        picked = file_name;
+        txtsavegame->set_text(ui::shown_name(file_name));
+    };
+}
+
+void savegame::load() {
+    const ProgramRun& run = game().run;
+    if (run.rezim1 == -1) {
+        cmdsave->set_visible(true);
+        set_default_button(cmdsave);
+        Label2->set_visible(false);
+        Label1->set_visible(true);
+        txtsavegame->set_read_only(false);
+    }
+    if (run.rezim2 == -1) {
+        cmdload->set_visible(true);
+        set_default_button(cmdload);
+        Label1->set_visible(false);
+        Label2->set_visible(true);
+        txtsavegame->set_read_only(true);
+    }
+}
+
+void savegame::numew() {
+    bukvi = keyboard_letters();
+}
+
+void savegame::choose(bool saving) {
+    const Mode& mode = saving ? kSaving : kLoading;
+    const std::string name = chosen_name(saving);
+    if (name.empty()) {
+        ui::message_box(mode.empty_text, mode.empty_title, ui::Icon::error);
+        return;
+    }
+    numew();
+    game().run.*mode.target = save_path(bukvi, Dirsave->path(), name);
+    // A file that cannot be written or read keeps the dialog open for another choice.
+    if (mode.procedure()) discard();
+}
+
+// A picked name goes to the file system as its own bytes, whatever the field shows of it.
+std::string savegame::chosen_name(bool saving) const {
+    const std::string& shown = txtsavegame->text();
+    return !saving && !picked.empty() && shown == ui::shown_name(picked) ? picked : shown;
+}

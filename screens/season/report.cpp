@@ -1,0 +1,78 @@
+#include "screens/season/report.h"
+
+#include "screens/module1.h"
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
+#include "ui/number_text.h"
+#include "ui/program.h"
+
+namespace {
+
+using namespace ui::metrics;
+
+// Wide enough for the longest line a season can bring, the airport's accident news.
+constexpr int kWidth = 760;
+constexpr int kLineHeight = 20;
+constexpr int kOkWidth = 100;
+constexpr int kLinesTop = kMargin + kRowHeight + kSpacing;
+
+int lines_bottom(int lines) {
+    return kLinesTop + lines * kLineHeight;
+}
+
+ui::Rect button_place(int lines) {
+    return {kWidth - kMargin - kOkWidth, lines_bottom(lines) + kSpacing, kOkWidth, kButtonHeight};
+}
+
+ui::Size report_size(int lines) {
+    return {kWidth, lines_bottom(lines) + kSpacing + kButtonHeight + kMargin};
+}
+
+// The lines' names, made once: the report is built anew every season.
+const std::string& line_name(int index) {
+    static const auto names = [] {
+        std::array<std::string, et::kMostLines> all;
+        for (int i = 0; i < et::kMostLines; ++i) all[static_cast<std::size_t>(i)] = ui::array_element("t", i);
+        return all;
+    }();
+    return names[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {.task_bar_entry = false}) {
+    heading_ = add<ui::Label>("lblitogi", ui::Rect{kMargin, kMargin, kWidth - 2 * kMargin, kRowHeight},
+                              nullptr, "Итоги сезона:");
+    for (int i = 0; i < kMostLines; ++i) {
+        const ui::Rect place{kMargin, lines_bottom(i), kWidth - 2 * kMargin, kLineHeight};
+        lines_[static_cast<std::size_t>(i)] =
+            add<ui::TextField>(line_name(i), place, nullptr, ui::fields::kText);
+        if (i >= kLaidOutLines) lines_[static_cast<std::size_t>(i)]->set_visible(false);
+    }
+    cmdok_ = add<ui::Button>("cmdok", button_place(kLaidOutLines), nullptr, "OK");
+    cmdok_->on_click = [this] { hide(); };
+    set_default_button(cmdok_);
+}
+
+void et::set_season(const std::string& season, i16 year) {
+    heading_->set_caption("Итоги сезона: " + season + " " + ui::number_text(year));
+}
+
+void et::write_line(int index, std::string text) {
+    if (index < 0 || index >= kMostLines) return;
+    lines_[static_cast<std::size_t>(index)]->set_text(std::move(text));
+    if (index >= held_) hold_lines(index + 1);
+}
+
+void et::hold_lines(int count) {
+    for (int i = held_; i < count; ++i) lines_[static_cast<std::size_t>(i)]->set_visible(true);
+    held_ = count;
+    cmdok_->set_rect(button_place(count));
+    set_size(report_size(count));
+}
+
+void report_line(std::string text) {
+    GameState& s = game();
+    ui::screen<et>().write_line(s.strokaitogov, std::move(text));
+    s.strokaitogov = saturate<i16>(s.strokaitogov + 1);
+}

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "core/items.h"
-
-// Trades of one percent of a company on the exchange; each ends with the exchange and info refreshes.
-void buy_stake(CompanyIndex c);
-void sell_stake(CompanyIndex c);
