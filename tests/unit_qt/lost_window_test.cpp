@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <xcb/xproto.h>
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <deque>
+#include <functional>
 
 #include "core/kapitor.h"
 #include "core/module1.h"
@@ -15,8 +19,24 @@
 
 namespace {
 
+// What the X server sends when another client destroys one of the game's windows; Qt leaves the widget
+// shown and its native window in place, and the game is not told.
+void destroyed_by_x_server(QWidget& window) {
+    ASSERT_NE(window.internalWinId(), 0U);
+    xcb_destroy_notify_event_t event{};
+    event.response_type = XCB_DESTROY_NOTIFY;
+    event.event = event.window = static_cast<xcb_window_t>(window.internalWinId());
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+}
+
+// The native window destroyed within Qt: Qt drops it and hides the widget, and the game is not told.
+void destroyed_in_qt(QWidget& window) {
+    window.windowHandle()->destroy();
+}
+
 // The game's own windows with their native windows destroyed under them, as a crashed compositor or
-// `xdotool windowclose` does: Qt drops the native window and hides the widget, and the game is not told.
+// `xdotool windowclose` does.
 class LostWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -45,7 +65,7 @@ class LostWindow : public ::testing::Test {
                 window->objectName() == to_lose.front() || window->windowTitle() == to_lose.front();
             if (named && window->isVisible() && window->windowHandle()) {
                 to_lose.pop_front();
-                return window->windowHandle()->destroy();
+                return lose(*window);
             }
         }
     }
@@ -68,6 +88,7 @@ class LostWindow : public ::testing::Test {
     ui::qt::QtBackend backend;
     QTimer poll;
     std::deque<QString> to_lose;
+    std::function<void(QWidget&)> lose = destroyed_in_qt;
 };
 
 TEST_F(LostWindow, StartUpQuestionsWhoseWindowsAreLostAreCancelled) {
@@ -99,6 +120,18 @@ TEST_F(LostWindow, AModalScreenWhoseWindowIsLostEndsAsClosedAndTheMainScreenAnsw
         EXPECT_TRUE(main_window().isVisible());
     }
     EXPECT_EQ(game().sezon, 2);
+}
+
+TEST_F(LostWindow, AWindowThatTheXServerReportsDestroyedIsLostAsOneThatQtDropped) {
+    lose = destroyed_by_x_server;
+    Kapitor& kapitor = started();
+    EXPECT_EQ(game().nalichnie, 100000);
+    lose_next("about");
+    click(kapitor, "cmdabout");
+    EXPECT_TRUE(to_lose.empty());
+    EXPECT_EQ(ui::Program::current().find("about"), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(main_window().isVisible());
 }
 
 TEST_F(LostWindow, AScreenThatStaysShownAfterItsWindowIsLostGetsANewWindow) {
