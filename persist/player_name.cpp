@@ -28,9 +28,15 @@ bool visible(char32_t c) {
     }
 }
 
-std::string shown(char32_t c) {
-    if (visible(c)) return "«" + QString::fromUcs4(&c, 1).toStdString() + "»";
+std::string code(char32_t c) {
     return "U+" + QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0').toStdString();
+}
+
+// The code after a visible character names one that the font lacks, and keeps the list in reading order
+// around a right-to-left letter.
+std::string shown(char32_t c) {
+    if (!visible(c)) return code(c);
+    return "«" + QString::fromUcs4(&c, 1).toStdString() + "» " + code(c);
 }
 
 }  // namespace

@@ -8,6 +8,6 @@
 std::string composed_name(std::string_view utf8);
 
 // The characters of a name that the save file cannot hold, each once, in the order they first stand, as
-// the player is shown them: a visible one in quotes, an invisible one (a control or format character, a
-// lone combining mark) by its code. Empty when the whole name survives a save.
+// the player is shown them: each by its code, a visible one first in quotes, an invisible one (a control or
+// format character, a lone combining mark) by its code alone. Empty when the whole name survives a save.
 std::string unsaved_characters(std::string_view utf8);

@@ -75,12 +75,12 @@ TEST(SaveFormat, ANameIsKeptComposedAndItsUnsavedCharactersAreListedOnceEach) {
     EXPECT_EQ(to_cp1251(composed_name("\u0438\u0306")), "\xE9");
     const std::vector<std::pair<std::string, std::string>> names{
         {"Ёлка №1 «ура» €\tТаб", ""},
-        {"Zoë", "«ë»"},
-        {"שלום שלום", "«ש», «ל», «ו», «ם»"},
-        {"Маша😀", "«😀»"},
+        {"Zoë", "«ë» U+00EB"},
+        {"שלום שלום", "«ש» U+05E9, «ל» U+05DC, «ו» U+05D5, «ם» U+05DD"},
+        {"Маша😀", "«😀» U+1F600"},
         {"a\nb\x01", "U+000A, U+0001"},
         {"\u202EМаша\u200B\uFEFF\u0098", "U+202E, U+200B, U+FEFF, U+0098"},
-        {"e\u0301", "«é»"},
+        {"e\u0301", "«é» U+00E9"},
         {"\u0306", "U+0306"},
     };
     for (const auto& [name, unsaved] : names)
