@@ -24,6 +24,10 @@ gameover::gameover() : Form(kName, "О программе", credits_layout::kSiz
     cmdexit->on_click = [] { ui::Program::current().end(); };
 }
 
+void gameover::on_window_lost() {
+    ui::Program::current().end();
+}
+
 void show_game_over() {
     if (ui::Form* main = ui::Program::current().find(Kapitor::kName)) main->hide();
     ui::screen<gameover>().show_modal();

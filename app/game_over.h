@@ -7,6 +7,10 @@ class gameover final : public ui::Form {
   public:
     static constexpr const char* kName = "gameover";
     gameover();
+
+  protected:
+    // The last screen of a game, lost, is left as "Выход из игры" leaves it.
+    void on_window_lost() override;
 };
 
 // Opens the game-over screen modally. Whatever operation called it stops after it returns: the program

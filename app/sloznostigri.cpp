@@ -32,3 +32,8 @@ sloznostigri::sloznostigri()
     };
     set_default_button(cmdgo);
 }
+
+void sloznostigri::on_window_lost() {
+    game().sloznost = 1;
+    discard();
+}

@@ -8,6 +8,10 @@ class sloznostigri final : public ui::Form {
     static constexpr const char* kName = "sloznostigri";
     sloznostigri();
 
+  protected:
+    // A lost window is a cancelled question: the difficulty the screen opens with.
+    void on_window_lost() override;
+
   private:
     ui::OptionButton* Option1;
     ui::OptionButton* Option2;

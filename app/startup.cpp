@@ -6,6 +6,7 @@
 #include "app/kapitor.h"
 #include "app/sloznostigri.h"
 #include "game/history.h"
+#include "game/save/player_name.h"
 #include "game/season/market.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
@@ -28,8 +29,16 @@ i16 ask_age(GameState& s) {
     }
 }
 
+// The name is kept as typed; the player hears once which of its characters a saved game will not keep.
+void ask_name(GameState& s) {
+    s.imia = composed_name(ui::input_box("Введите имя", "Имя", ""));
+    const std::string unsaved = unsaved_characters(s.imia);
+    if (!unsaved.empty())
+        ui::message_box("В сохранённой игре вместо этих знаков будет «?»: " + unsaved, "Имя");
+}
+
 void ask_questions(GameState& s) {
-    s.imia = ui::input_box("Введите имя", "Имя", "");
+    ask_name(s);
     s.vozrast = ask_age(s);
     if (s.imia.empty()) s.imia = "Безымянный Игрок";
     if (s.vozrast < 14) {

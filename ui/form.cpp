@@ -74,4 +74,11 @@ void Form::player_close() {
         on_close_without_box();
 }
 
+void Form::window_lost() {
+    if (style_.close_box)
+        on_close();
+    else
+        on_window_lost();
+}
+
 }  // namespace ui

@@ -66,6 +66,9 @@ class Form : public std::enable_shared_from_this<Form> {
 
     // The player used the window's own close control (only screens with a close box have one).
     void player_close();
+    // The window was destroyed from outside the game (a window manager or compositor gone wrong): it counts
+    // as closed by the player, on a screen without a close box too.
+    void window_lost();
 
     const std::vector<ControlPtr>& controls() const { return controls_; }
     Control* control(std::string_view name) const;
@@ -88,6 +91,8 @@ class Form : public std::enable_shared_from_this<Form> {
     virtual void on_close() { discard(); }
     // What a close control that a window manager draws on a screen without a close box does: nothing.
     virtual void on_close_without_box() {}
+    // What losing the window of a screen without a close box does: what such a close control does.
+    virtual void on_window_lost() { on_close_without_box(); }
 
   private:
     // Room for a small screen's controls before the arena or the list grows.

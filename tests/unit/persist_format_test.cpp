@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/save/cp1251.h"
+#include "game/save/player_name.h"
 #include "game/save/save_format.h"
 #include "game/save/save_path.h"
 #include "game/state_table.h"
@@ -59,9 +60,31 @@ TEST(SaveFormat, TextsOutsideWindows1251BecomeQuestionMarksAndTheRestRoundTrips)
     EXPECT_EQ(to_cp1251("Zoë 漢😀"), "Zo? ??");
     // A line end or another control character would break the file's lines; a tab is harmless.
     EXPECT_EQ(to_cp1251("a\r\nb\x01\tc"), "a??b?\tc");
+    // Characters that Windows-1251 lacks are written too, not dropped: a right-to-left override, a
+    // zero-width space, a byte order mark; U+0098 is not the undefined byte 0x98.
+    EXPECT_EQ(to_cp1251("\u202E\u200B\uFEFF\u0098"), "????");
     std::string every_byte;
-    for (int b = 0x20; b < 0x100; ++b) every_byte += static_cast<char>(b);
+    for (int b = 0x20; b < 0x100; ++b) {
+        if (b != 0x98) every_byte += static_cast<char>(b);
+    }
     EXPECT_EQ(to_cp1251(from_cp1251(every_byte)), every_byte);
+}
+
+TEST(SaveFormat, ANameIsKeptComposedAndItsUnsavedCharactersAreListedOnceEach) {
+    EXPECT_EQ(composed_name("\u0438\u0306\u0435\u0308"), "йё");
+    EXPECT_EQ(to_cp1251(composed_name("\u0438\u0306")), "\xE9");
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"Ёлка №1 «ура» €\tТаб", ""},
+        {"Zoë", "«ë» U+00EB"},
+        {"שלום שלום", "«ש» U+05E9, «ל» U+05DC, «ו» U+05D5, «ם» U+05DD"},
+        {"Маша😀", "«😀» U+1F600"},
+        {"a\nb\x01", "U+000A, U+0001"},
+        {"\u202EМаша\u200B\uFEFF\u0098", "U+202E, U+200B, U+FEFF, U+0098"},
+        {"e\u0301", "«é» U+00E9"},
+        {"\u0306", "U+0306"},
+    };
+    for (const auto& [name, unsaved] : names)
+        EXPECT_EQ(unsaved_characters(composed_name(name)), unsaved) << name;
 }
 
 TEST(SaveFormat, ReadsBackWhatItWrote) {

@@ -49,6 +49,7 @@ void Runner::cmd_expect(const std::vector<Token>& args) {
     }
     if (first == "message" || first == "input") return expect_dialog(first == "input", args);
     if (first == "no-dialog" && args.size() == 1) return expect_no_dialog();
+    if (first == "file") return expect_file(args);
     if (first == "ended" && args.size() == 1) {
         if (!ui::Program::current().ended()) fail("the program ended, found it running");
         return;

@@ -62,6 +62,7 @@ class Runner final : public ui::Automation {
     void expect_control(const std::vector<Token>& args);
     void expect_variable(const std::string& name, const Token& value);
     void expect_history(const std::string& name, const Token& value);
+    void expect_file(const std::vector<Token>& args);
     std::optional<ui::ValueRef> find_variable(const std::string& name);
 
     ui::Form* shown_form_for_action(const std::string& name);

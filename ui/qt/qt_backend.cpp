@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "ui/qt/form_window.h"
+#include "ui/qt/lost_windows.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/window_placement.h"
 
@@ -40,10 +42,13 @@ class InputWatch final : public QObject {
 
 QtBackend::QtBackend(Automation* automation)
     : automation_(automation), input_watch_(std::make_unique<InputWatch>(last_input_)) {
-    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(input_watch_.get());
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::instance()->installEventFilter(input_watch_.get());
+    lost_windows_ = std::make_unique<LostWindows>([this](QWidget& widget) { window_lost(widget); });
 }
 
 QtBackend::~QtBackend() {
+    lost_windows_.reset();
     for (auto& [form, window] : windows_) delete window;
     for (auto& [name, window] : spares_) delete window;
 }
@@ -203,6 +208,24 @@ FormWindow* QtBackend::main_window() const {
         if (form->name() == main_name_) return window;
     }
     return nullptr;
+}
+
+void QtBackend::window_lost(QWidget& widget) {
+    // Qt took the window from view without the widget's own hide: until that has run, a box's loop waits
+    // on and showing the widget again does nothing.
+    widget.hide();
+    if (auto* box = qobject_cast<QDialog*>(&widget)) return box->reject();
+    // Only the windows of live screens are listed; a discarded screen's window may outlive its screen.
+    const bool listed = std::any_of(windows_.begin(), windows_.end(),
+                                    [&](const auto& entry) { return entry.second == &widget; });
+    if (!listed) return;
+    auto& window = static_cast<FormWindow&>(widget);
+    const auto form = window.form().shared_from_this();
+    if (!form->shown()) return;
+    close_window(window);
+    form->window_lost();
+    FormWindow* still = form->live() && form->shown() ? window_of(*form) : nullptr;
+    if (still && !still->isVisible()) open_window(*still);
 }
 
 void QtBackend::control_changed(Control& control) {

@@ -16,6 +16,7 @@ class QWidget;
 namespace ui::qt {
 
 class FormWindow;
+class LostWindows;
 
 // The backend of the game: every screen is a real window with real widgets and real nested modal
 // loops. An automation, when given, plays it through those widgets.
@@ -54,6 +55,9 @@ class QtBackend final : public Backend {
     // What a modal screen centres over: its raiser, or the main window while that is hidden.
     const QWidget* centre_of(const QWidget* raiser) const;
     FormWindow* main_window() const;
+    // A window destroyed from outside: a box is cancelled, a screen closed as by the player, and a screen
+    // that stays shown after that gets a new window.
+    void window_lost(QWidget& widget);
 
     Automation* automation_;
     std::map<const Form*, FormWindow*> windows_;
@@ -68,6 +72,7 @@ class QtBackend final : public Backend {
     std::map<const FormWindow*, QPointer<QWidget>> raisers_;
     QPointer<QWidget> last_input_;
     std::unique_ptr<QObject> input_watch_;
+    std::unique_ptr<LostWindows> lost_windows_;
 };
 
 // The player's side through the widgets: mouse and key events delivered to them, texts read back.

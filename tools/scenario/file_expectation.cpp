@@ -1,0 +1,65 @@
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <sstream>
+
+#include "tools/scenario/runner.h"
+#include "tools/scenario/values.h"
+
+namespace scenario {
+
+namespace {
+
+// The bytes of line `number` (from 1) of a file whose lines end in CR LF, or nothing past its end.
+std::optional<std::string> line_bytes(const std::string& content, long long number) {
+    std::size_t start = 0;
+    for (long long i = 1; i < number; ++i) {
+        start = content.find("\r\n", start);
+        if (start == std::string::npos) return std::nullopt;
+        start += 2;
+    }
+    const std::size_t end = content.find("\r\n", start);
+    if (end == std::string::npos) return std::nullopt;
+    return content.substr(start, end - start);
+}
+
+std::string hex(const std::string& bytes) {
+    std::ostringstream out;
+    for (const char b : bytes) {
+        if (out.tellp() > 0) out << ' ';
+        out << std::uppercase << std::hex << std::setw(2) << std::setfill('0')
+            << static_cast<int>(static_cast<unsigned char>(b));
+    }
+    return out.str();
+}
+
+// The bytes written as blank-separated hexadecimal pairs, or nothing if the text is not in that form.
+std::optional<std::string> from_hex(const std::string& text) {
+    std::istringstream in(text);
+    std::string bytes;
+    std::string pair;
+    while (in >> pair) {
+        if (pair.size() != 2 || pair.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return std::nullopt;
+        bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void Runner::expect_file(const std::vector<Token>& args) {
+    const auto number = args.size() == 6 ? parse_integer(args[3].text) : std::nullopt;
+    const auto wanted = args.size() == 6 ? from_hex(args[5].text) : std::nullopt;
+    if (!number || !wanted || !args[1].quoted || args[2].text != "line" || args[4].text != "bytes")
+        return fail("expect file \"PATH\" line N bytes \"HEX ...\", found another form");
+    std::ifstream in(args[1].text, std::ios::binary);
+    if (!in) return fail("a file " + quoted(args[1].text) + ", found none");
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto found = line_bytes(content, *number);
+    const std::string subject = "line " + args[3].text + " of " + quoted(args[1].text);
+    if (!found) return fail(subject + ", found the file shorter");
+    if (*found != *wanted) fail(subject + " " + quoted(hex(*wanted)) + ", found " + quoted(hex(*found)));
+}
+
+}  // namespace scenario
