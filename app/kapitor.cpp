@@ -4,11 +4,13 @@
 
 #include "app/game_over.h"
 #include "app/startup.h"
+#include "game/health/hospital.h"
 #include "game/season/season_turn.h"
 #include "game/society/social_ladder.h"
 #include "screens/casino/casino_visit.h"
 #include "screens/health/doctor.h"
 #include "screens/info/info_screens.h"
+#include "screens/module1.h"
 #include "screens/persist/save_dialog.h"
 #include "screens/trade/open_trade.h"
 #include "ui/field_styles.h"
@@ -95,9 +97,11 @@ constexpr ui::Rect season_button(int row, int column) {
 }
 
 const std::array<ButtonSpec, 16> kButtons{{
-    {"cmdup", "Подняться по служебной лестнице", nullptr, side(0), promotion_attempt},
+    {"cmdup", "Подняться по служебной лестнице", nullptr, side(0),
+     [] { promotion_attempt(game(), effects()); }},
     {"cmdzdorovie", "Консультация у врача", nullptr, side(1), consult_doctor},
-    {"cmdhospital", "Экстренная госпитализация 100000$", nullptr, side(2), emergency_hospital},
+    {"cmdhospital", "Экстренная госпитализация 100000$", nullptr, side(2),
+     [] { emergency_hospital(game(), effects()); }},
     {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), restart},
     {"cmdexit", "Выход", "Frame1", file_button(0, kColumn2), show_game_over},
     {"cmdabout", "About", "Frame1", file_button(1, kColumn1), show_about},
@@ -108,13 +112,15 @@ const std::array<ButtonSpec, 16> kButtons{{
      "Конец сезона",
      "Frame2",
      {kColumn1, kMargin, kRightWidth - 2 * kMargin, kEndTurnHeight},
-     season_turn},
+     [] { season_turn(game(), random_source(), history(), effects()); }},
     {"cmdbuyshell", "Куп./Прод.", "Frame2", season_button(0, kColumn1), open_buyshell},
     {"cmdbizja", "Биржа", "Frame2", season_button(0, kColumn2), open_birja},
     {"cmdbankir", "Банк", "Frame2", season_button(1, kColumn1), open_bankir},
     {"cmdkazino", "Казино", "Frame2", season_button(1, kColumn2), casino_visit},
-    {"cmdobshestvo", "Положение в обществе", "Frame2", season_button(2, kColumn1), show_position},
-    {"cmdnormakredita", "Норма кредита", "Frame2", season_button(2, kColumn2), show_credit_norm},
+    {"cmdobshestvo", "Положение в обществе", "Frame2", season_button(2, kColumn1),
+     [] { show_position(game(), effects()); }},
+    {"cmdnormakredita", "Норма кредита", "Frame2", season_button(2, kColumn2),
+     [] { show_credit_norm(game(), effects()); }},
 }};
 
 struct Hint {

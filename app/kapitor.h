@@ -46,6 +46,3 @@ class Kapitor final : public ui::Form {
     void build_chart_band();
     void wire_hints();
 };
-
-// The info-panel refresh: recomputes the interest and the fortune and rewrites the panel.
-void proverka();

@@ -1,8 +1,9 @@
 #include "app/kapitor.h"
-#include "game/history.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/grafiki.h"
+#include "screens/module1.h"
 #include "ui/layout_metrics.h"
+#include "ui/program.h"
 
 // The fortune chart fills the band but for the button at its top right; both open the charts screen.
 void Kapitor::build_chart_band() {
@@ -20,5 +21,10 @@ void Kapitor::build_chart_band() {
         add<ui::Button>("cmdgrafiki", ui::Rect{band.x + band.w - kButtonW, band.y, kButtonW, kButtonHeight},
                         nullptr, "Графики");
     cmdgrafiki->on_click = open_grafiki;
-    history().on_change = follow_history;
+    // The small chart and the charts screen follow the game season by season.
+    history().on_change = [] {
+        if (auto* main = static_cast<Kapitor*>(ui::Program::current().find(kName)))
+            main->chsostoianie->refresh();
+        follow_history();
+    };
 }

@@ -1,17 +1,18 @@
 #include "app/startup.h"
 
-#include <array>
 #include <limits>
 
 #include "app/kapitor.h"
+#include "app/screen_effects.h"
 #include "app/sloznostigri.h"
-#include "game/history.h"
-#include "game/save/player_name.h"
+#include "game/new_game.h"
+#include "game/proverka.h"
 #include "game/season/market.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
 #include "screens/trade/buyshell.h"
 #include "ui/number_text.h"
+#include "ui/player_name.h"
 #include "ui/program.h"
 
 namespace {
@@ -51,64 +52,23 @@ void ask_questions(GameState& s) {
 
 }  // namespace
 
-std::string difficulty_text(i16 sloznost) {
-    switch (sloznost) {
-        case 1:
-            return "Легко";
-        case 2:
-            return "Нормально";
-        case 3:
-            return "Трудно";
-        default:
-            return "";
-    }
-}
-
-GameState start_values(const GameState& kept) {
-    GameState s;
-    s.imia = kept.imia;
-    s.nachvozrast = kept.nachvozrast;
-    s.sloznost = kept.sloznost;
-    s.run = kept.run;
-
-    s.vozrast = s.nachvozrast;
-    s.godiposle = 4;
-    s.dolgojitie = 61;
-    s.normakredita = 5000;
-    s.sezon = 1;
-    s.god = 1999;
-    s.vremia = "Весна";
-    for (CompanyIndex c : kAllCompanies) s.companies[c].stoimost = info(c).start_value;
-    static constexpr std::array<i32, 3> kStartCash{100000, 200000, 300000};
-    s.nalichnie =
-        s.sloznost >= 1 && s.sloznost <= 3 ? kStartCash[static_cast<std::size_t>(s.sloznost - 1)] : 0;
-    s.sostoianie = s.nalichnie;
-    return s;
-}
-
-void kodi() {
-    GameState& s = game();
-    if (s.imia == "%%%") s.nalichnie = 1000000;
-    if (s.imia == "zolotoyrog") s.nalichnie = 10000000;
-}
-
 void startup_sequence(Kapitor& screen) {
     GameState& s = game();
     if (s.run.zanovo == 0) ask_questions(s);
-    screen.txtsloznost->set_text(difficulty_text(s.sloznost));
+    effects().show_difficulty(s);
     s = start_values(s);
     clear_buyshell_for_restart();
-    kodi();
-    cennik();
-    proverka();
-    poroverkabirza();
+    kodi(s);
+    cennik(s, random_source(), effects());
+    proverka(s, effects());
+    poroverkabirza(s, effects());
     history().begin(s);
 }
 
 void start_program() {
+    show_effects_on(screen_effects());
     ui::screen<Kapitor>().show();
 }
-
 void restart() {
     ui::Program& program = ui::Program::current();
     if (ui::Form* old = program.find(Kapitor::kName)) {

@@ -6,6 +6,7 @@
 #include "bench/keep_alive.h"
 #include "bench/turn_floor.h"
 #include "game/history.h"
+#include "game/new_game.h"
 #include "game/season/season_turn.h"
 #include "screens/module1.h"
 #include "ui/automation.h"
@@ -41,7 +42,7 @@ void BM_SeasonTurn(benchmark::State& state) {
         keep_alive(game());
         // A life is a few hundred seasons: the history is as long as a real game's, not millions of them.
         if (history().snapshots().size() >= kLongestLife) history().begin(game());
-        season_turn();
+        season_turn(game(), module1().random, history(), effects());
     }
     ui::Program::begin(backend);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "screens/module1.h"
+#include "game/numeric.h"
+#include "game/random_source.h"
 
 // A die of the season, round(r × faces): 0..faces, both ends half as likely as each face between.
-inline i16 roll(int faces) {
-    return saturate_round<i16>(module1().random.next() * faces);
+inline i16 roll(RandomSource& random, int faces) {
+    return saturate_round<i16>(random.next() * faces);
 }

@@ -1,7 +1,6 @@
 #include "game/history.h"
 
-#include "game/season/booking.h"
-#include "screens/module1.h"
+#include "game/dividends.h"
 
 Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
     Snapshot snap{.god = s.god,
@@ -37,6 +36,3 @@ void History::record(const GameState& s, const SeasonBookings& booked) {
     if (on_change) on_change();
 }
 
-History& history() {
-    return module1().history;
-}

@@ -54,5 +54,3 @@ class History {
   private:
     Snapshots snapshots_;
 };
-
-History& history();

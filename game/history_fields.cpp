@@ -1,6 +1,6 @@
 #include "game/history_fields.h"
 
-#include "game/season/calendar.h"
+#include "game/season_names.h"
 
 namespace {
 

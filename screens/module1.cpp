@@ -13,6 +13,18 @@ Module1& module1() {
     return *instance();
 }
 
+namespace {
+Effects* shown_on = nullptr;
+}  // namespace
+
+Effects& effects() {
+    return *shown_on;
+}
+
+void show_effects_on(Effects& screens) {
+    shown_on = &screens;
+}
+
 void reset_module1() {
     instance() = std::make_unique<Module1>();
 }

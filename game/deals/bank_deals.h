@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/numeric.h"
+#include "game/effects.h"
+#include "game/game_state.h"
 
 // The bank's four moves between cash and its two accounts, each by a fixed step.
-void take_loan(i32 step);
-void repay_loan(i32 step);
-void deposit(i32 step);
-void withdraw(i32 step);
+void take_loan(GameState& s, i32 step, Effects& fx);
+void repay_loan(GameState& s, i32 step, Effects& fx);
+void deposit(GameState& s, i32 step, Effects& fx);
+void withdraw(GameState& s, i32 step, Effects& fx);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/items.h"
+#include "game/effects.h"
+#include "game/game_state.h"
 
 // Trades of one percent of a company on the exchange; each ends with the exchange and info refreshes.
-void buy_stake(CompanyIndex c);
-void sell_stake(CompanyIndex c);
+void buy_stake(GameState& s, CompanyIndex c, Effects& fx);
+void sell_stake(GameState& s, CompanyIndex c, Effects& fx);

@@ -1,11 +1,8 @@
 #include "game/deals/property_deals.h"
 
-#include "app/kapitor.h"
 #include "game/deals/deal_tables.h"
 #include "game/deals/money.h"
-#include "screens/module1.h"
-#include "screens/trade/buyshell.h"
-#include "ui/program.h"
+#include "game/proverka.h"
 
 namespace {
 
@@ -17,14 +14,13 @@ void refund_half(GameState& s, i32 kupleno) {
 
 }  // namespace
 
-void buy_building(BuildingIndex b) {
-    GameState& s = game();
+void buy_building(GameState& s, BuildingIndex b, Effects& fx) {
     Building& item = s.buildings[b];
     const BuildingDeal& d = deal(b);
     const i32 price = item.cena;
-    if (item.flag != 0) return ui::message_box(std::string(d.owned_text), "Уже есть");
-    if (s.nalichnie < price) return ui::message_box("Нет наличных", "Нет денег");
-    if (s.rabocii < d.workers_needed) return ui::message_box(std::string(d.workers_text), "Нет рабочих");
+    if (item.flag != 0) return fx.message(std::string(d.owned_text), "Уже есть");
+    if (s.nalichnie < price) return fx.message("Нет наличных", "Нет денег");
+    if (s.rabocii < d.workers_needed) return fx.message(std::string(d.workers_text), "Нет рабочих");
 
     const double upkeep = static_cast<double>(price) * 6 / 100;
     item.kupleno = price;
@@ -34,15 +30,14 @@ void buy_building(BuildingIndex b) {
     s.nedvizimost = sum(s.nedvizimost, price);
     item.dohod = rounded(static_cast<double>(price) * 8 / 100);
     s.dohod = sum(s.dohod, item.dohod);
-    ui::screen<buyshell>().box(b)->set_checked(true);
+    fx.mark_owned(b, true);
     item.est = 1;
     item.flag = -1;
     s.normakredita = sum(s.normakredita, d.bonus);
-    proverka();
+    proverka(s, fx);
 }
 
-void sell_building(BuildingIndex b) {
-    GameState& s = game();
+void sell_building(GameState& s, BuildingIndex b, Effects& fx) {
     Building& item = s.buildings[b];
     if (item.flag != -1) return;
     item.est = 0;
@@ -50,18 +45,17 @@ void sell_building(BuildingIndex b) {
     refund_half(s, item.kupleno);
     s.rashod = sum(s.rashod, -std::int64_t{item.rashod});
     s.dohod = sum(s.dohod, -std::int64_t{item.dohod});
-    ui::screen<buyshell>().box(b)->set_checked(false);
+    fx.mark_owned(b, false);
     s.normakredita = sum(s.normakredita, -std::int64_t{deal(b).bonus});
-    proverka();
+    proverka(s, fx);
 }
 
-void buy_possession(PossessionIndex p) {
-    GameState& s = game();
+void buy_possession(GameState& s, PossessionIndex p, Effects& fx) {
     Possession& item = s.possessions[p];
     const PossessionDeal& d = deal(p);
     const i32 price = item.cena;
-    if (item.flag != 0) return ui::message_box(std::string(d.owned_text), "Нельзя");
-    if (s.nalichnie < price) return ui::message_box(std::string(d.no_money_text), "Нет денег");
+    if (item.flag != 0) return fx.message(std::string(d.owned_text), "Нельзя");
+    if (s.nalichnie < price) return fx.message(std::string(d.no_money_text), "Нет денег");
 
     const double upkeep = static_cast<double>(price) * d.upkeep_percent / 100;
     item.rashod = rounded(upkeep);
@@ -69,22 +63,21 @@ void buy_possession(PossessionIndex p) {
     item.kupleno = price;
     s.nalichnie = sum(s.nalichnie, -std::int64_t{price});
     s.nedvizimost = sum(s.nedvizimost, price);
-    ui::screen<buyshell>().box(p)->set_checked(true);
+    fx.mark_owned(p, true);
     item.est = 1;
     item.flag = -1;
     s.normakredita = sum(s.normakredita, d.bonus);
-    proverka();
+    proverka(s, fx);
 }
 
-void sell_possession(PossessionIndex p) {
-    GameState& s = game();
+void sell_possession(GameState& s, PossessionIndex p, Effects& fx) {
     Possession& item = s.possessions[p];
     if (item.flag != -1) return;
     item.est = 0;
     item.flag = 0;
     refund_half(s, item.kupleno);
     s.rashod = sum(s.rashod, -std::int64_t{item.rashod});
-    ui::screen<buyshell>().box(p)->set_checked(false);
+    fx.mark_owned(p, false);
     s.normakredita = sum(s.normakredita, -std::int64_t{deal(p).bonus});
-    proverka();
+    proverka(s, fx);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/items.h"
+#include "game/effects.h"
+#include "game/game_state.h"
 
 // Hiring and dismissing staff and workers on the buy/sell screen. A dismissal of staff is its box's
 // Click, so an accident that clears the box dismisses exactly as the player does.
-void hire_staff(StaffIndex s);
-void dismiss_staff(StaffIndex s);
-void hire_worker();
-void dismiss_worker();
+void hire_staff(GameState& s, StaffIndex kind, Effects& fx);
+void dismiss_staff(GameState& s, StaffIndex kind, Effects& fx);
+void hire_worker(GameState& s, Effects& fx);
+void dismiss_worker(GameState& s, Effects& fx);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/save/cp1251.h"
+#include "ui/cp1251.h"
 #include "game/state_table.h"
 
 namespace {

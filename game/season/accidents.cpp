@@ -5,9 +5,6 @@
 #include <string_view>
 
 #include "game/die.h"
-#include "screens/module1.h"
-#include "screens/trade/buyshell.h"
-#include "ui/program.h"
 
 namespace {
 
@@ -51,30 +48,30 @@ void leave_news(i16& flag, std::string& text, std::string_view news) {
     text = std::string(news);
 }
 
-void bank_robbery(GameState& s, int guards) {
-    if (roll(guards + 140 - 20 * s.sloznost) != 10 || s.bank <= 0) return;
+void bank_robbery(GameState& s, RandomSource& random, int guards) {
+    if (roll(random, guards + 140 - 20 * s.sloznost) != 10 || s.bank <= 0) return;
     s.bank = 0;
     leave_news(s.novost1, s.novost1text, "Банк где хронились ваши капиталы ограбили");
 }
 
 // A building goes through its box, so the buy/sell screen's own sale pays half the price back and
 // takes its upkeep, income and credit-norm bonus away.
-void building_loss(GameState& s, int guards) {
-    const i16 die = roll(guards + 150 - 20 * s.sloznost);
+void building_loss(GameState& s, RandomSource& random, Effects& fx, int guards) {
+    const i16 die = roll(random, guards + 150 - 20 * s.sloznost);
     for (const BuildingAccident& accident : kBuildingAccidents) {
         if (die != accident.trigger || s.buildings[accident.building].flag != -1) continue;
-        ui::screen<buyshell>().box(accident.building)->set_checked(false);
+        fx.take(accident.building);
         leave_news(s.novost2, s.novost2text, accident.news);
         return;
     }
 }
 
 // Staff go through their box too: the dismissal takes the wage off and hides the doctor's buttons.
-void staff_loss(GameState& s, int guards) {
-    const i16 die = roll(guards + 70 - 20 * s.sloznost);
+void staff_loss(GameState& s, RandomSource& random, Effects& fx, int guards) {
+    const i16 die = roll(random, guards + 70 - 20 * s.sloznost);
     for (const StaffAccident& accident : kStaffAccidents) {
         if (die != accident.trigger || s.staff[accident.kind].flag != -1) continue;
-        ui::screen<buyshell>().box(accident.kind)->set_checked(false);
+        fx.take(accident.kind);
         leave_news(s.novost3, s.novost3text, accident.news);
         return;
     }
@@ -82,8 +79,7 @@ void staff_loss(GameState& s, int guards) {
 
 }  // namespace
 
-void sluchai() {
-    GameState& s = game();
+void sluchai(GameState& s, RandomSource& random, Effects& fx) {
     // The guards count as they were when the accidents began, even if they are shot below.
     const int guards = s.staff[StaffIndex::ohrana].flag == -1 ? kGuardsFactor : 0;
     s.novost1text.clear();
@@ -92,7 +88,7 @@ void sluchai() {
     s.novost1 = 0;
     s.novost2 = 0;
     s.novost3 = 0;
-    bank_robbery(s, guards);
-    building_loss(s, guards);
-    staff_loss(s, guards);
+    bank_robbery(s, random, guards);
+    building_loss(s, random, fx, guards);
+    staff_loss(s, random, fx, guards);
 }

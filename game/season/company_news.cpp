@@ -5,15 +5,14 @@
 
 #include "game/die.h"
 #include "game/season/company_news_table.h"
-#include "screens/module1.h"
-#include "screens/season/report.h"
+#include "game/season/report_line.h"
 
 namespace {
 
 // The accidents' news of this season go first, in slot order, and only once.
-void print_pending(i16& flag, const std::string& text) {
+void print_pending(GameState& s, Effects& fx, i16& flag, const std::string& text) {
     if (flag != -1) return;
-    report_line(text);
+    report_line(s, fx, text);
     flag = 0;
 }
 
@@ -33,14 +32,13 @@ const std::vector<const CompanyNews*>& lists_holding(i16 roll) {
 
 }  // namespace
 
-void proverkapogoda() {
-    GameState& s = game();
-    print_pending(s.novost1, s.novost1text);
-    print_pending(s.novost2, s.novost2text);
-    print_pending(s.novost3, s.novost3text);
-    s.kubiknovosti = roll(150);
+void proverkapogoda(GameState& s, RandomSource& random, Effects& fx) {
+    print_pending(s, fx, s.novost1, s.novost1text);
+    print_pending(s, fx, s.novost2, s.novost2text);
+    print_pending(s, fx, s.novost3, s.novost3text);
+    s.kubiknovosti = roll(random, 150);
     for (const CompanyNews* news : lists_holding(s.kubiknovosti)) {
         s.companies[news->company].krizis = news->level;
-        report_line(std::string(news->text));
+        report_line(s, fx, std::string(news->text));
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/die.h"
-#include "screens/module1.h"
 
 namespace {
 
@@ -13,9 +12,8 @@ constexpr i16 kDriftFace = 2;
 
 }  // namespace
 
-void health_drift() {
-    GameState& s = game();
-    s.kubik = roll(20);
+void health_drift(GameState& s, RandomSource& random) {
+    s.kubik = roll(random, 20);
     if (s.kubik != kDriftFace) return;
     const i16 doctor = s.staff[StaffIndex::vrach].flag;
     if (doctor == -1) s.zdorovie = std::min(saturate<i16>(s.zdorovie + 1), kBestHealth);

@@ -4,7 +4,6 @@
 #include "game/die.h"
 #include "game/season/endings.h"
 #include "game/season/fate.h"
-#include "screens/module1.h"
 
 namespace {
 
@@ -36,16 +35,15 @@ constexpr int kWorstHealth = -5;
 
 }  // namespace
 
-Outcome proverkanadolgojitie() {
-    GameState& s = game();
+Outcome proverkanadolgojitie(GameState& s, RandomSource& random, Effects& fx) {
     s.kubik = 0;
     // Only a loaded file can bring a level outside the scale; such a level has no roll.
     if (s.zdorovie < kWorstHealth || s.zdorovie > kBestHealth) return Outcome::goes_on;
     const LifespanRoll& level = kLifespanRolls[static_cast<std::size_t>(kBestHealth - s.zdorovie)];
-    s.kubik = roll(level.faces);
+    s.kubik = roll(random, level.faces);
     if (s.kubik != level.wins_on) return Outcome::goes_on;
     if (level.change == 0) {
-        return end_of_game("Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли", "Смерть");
+        return end_of_game(fx, "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли", "Смерть");
     }
     s.dolgojitie = saturate<i16>(s.dolgojitie + level.change);
     return Outcome::goes_on;

@@ -1,13 +1,8 @@
 #include "game/season/prices.h"
 
 #include <array>
-#include <memory>
 
 #include "game/state_table.h"
-#include "screens/module1.h"
-#include "screens/trade/buyshell.h"
-#include "ui/number_text.h"
-#include "ui/program.h"
 
 namespace {
 
@@ -32,7 +27,7 @@ struct PriceRow {
 };
 
 // The nineteen prices in the order they are drawn.
-constexpr std::array<PriceRow, 19> kPriceRows{{
+constexpr std::array<PriceRow, kPrices> kPriceRows{{
     {"cenarabochego", [](const Year& t, double r) { return t.a * t.y_minus_1500 + r * 1000 + 1000; }},
     {"cenavrach", [](const Year& t, double r) { return t.a * t.y_minus_1500 + r * 1000 + 15000; }},
     {"cenaadvokat", [](const Year& t, double r) { return t.a * t.y + r * 3000 + 30000; }},
@@ -65,29 +60,21 @@ i32& price_of(GameState& s, std::size_t row) {
     return *std::get<i32*>(variables[row]->where(s));
 }
 
-// The buy/sell screen's price fields in row order, looked up by name once for each instance of the screen.
-const std::array<ui::TextField*, kPriceRows.size()>& price_fields(buyshell& screen) {
-    static std::weak_ptr<ui::Form> looked_up_in;
-    static std::array<ui::TextField*, kPriceRows.size()> fields{};
-    if (looked_up_in.lock().get() != &screen) {
-        for (std::size_t row = 0; row < kPriceRows.size(); ++row)
-            fields[row] = screen.price_field(kPriceRows[row].variable);
-        looked_up_in = screen.weak_from_this();
-    }
-    return fields;
-}
-
 }  // namespace
 
-void cennik() {
-    Module1& m = module1();
-    m.random.reseed_from_clock();
-    const Year terms = year_terms(m.state.god);
-    std::array<i32, kPriceRows.size()> drawn{};
-    for (std::size_t row = 0; row < kPriceRows.size(); ++row) {
-        drawn[row] = saturate_round<i32>(kPriceRows[row].formula(terms, m.random.next()));
-        price_of(m.state, row) = drawn[row];
-    }
-    const auto& fields = price_fields(ui::screen<buyshell>());
-    for (std::size_t row = 0; row < kPriceRows.size(); ++row) fields[row]->set_number(drawn[row]);
+std::string_view price_variable(std::size_t row) {
+    return kPriceRows[row].variable;
+}
+
+i32 price(const GameState& s, std::size_t row) {
+    // The table's places are writable ones; this only reads.
+    return price_of(const_cast<GameState&>(s), row);
+}
+
+void cennik(GameState& s, RandomSource& random, Effects& fx) {
+    random.reseed_from_clock();
+    const Year terms = year_terms(s.god);
+    for (std::size_t row = 0; row < kPriceRows.size(); ++row)
+        price_of(s, row) = saturate_round<i32>(kPriceRows[row].formula(terms, random.next()));
+    fx.show_prices(s);
 }

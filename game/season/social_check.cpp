@@ -1,10 +1,8 @@
 #include "game/season/social_check.h"
 
 #include "game/society/ladder.h"
-#include "screens/module1.h"
 
-void social_position_check() {
-    GameState& s = game();
+void social_position_check(GameState& s) {
     if (s.staff[StaffIndex::advokat].flag != -1) {
         s.polozenie = 0;
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/game_state.h"
+
 // The season's check of the social position: with a lawyer it falls rung by rung until the possessions
 // hold it, without one it falls to the bottom. Having reached the top once stays reached.
-void social_position_check();
+void social_position_check(GameState& s);

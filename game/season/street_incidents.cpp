@@ -6,8 +6,6 @@
 #include "game/die.h"
 #include "game/season/endings.h"
 #include "game/season/fate.h"
-#include "screens/module1.h"
-#include "ui/program.h"
 
 namespace {
 
@@ -39,24 +37,23 @@ void theft(GameState& s, i32 amount) {
 }
 
 // A beating at the bottom of health kills; a heavy one at -4 stops at the bottom.
-Outcome beating(GameState& s, i16 loss) {
-    if (s.zdorovie == kWorstHealth) return end_of_game("Вас подвело здоровье", "Смерть");
+Outcome beating(GameState& s, Effects& fx, i16 loss) {
+    if (s.zdorovie == kWorstHealth) return end_of_game(fx, "Вас подвело здоровье", "Смерть");
     s.zdorovie = std::max(kWorstHealth, saturate<i16>(s.zdorovie - loss));
     return Outcome::goes_on;
 }
 
 }  // namespace
 
-Outcome pizdelka() {
-    GameState& s = game();
-    s.kubikdraka = roll(40 - 5 * s.sloznost);
+Outcome pizdelka(GameState& s, RandomSource& random, Effects& fx) {
+    s.kubikdraka = roll(random, 40 - 5 * s.sloznost);
     const auto incident = std::find_if(kIncidents.begin(), kIncidents.end(),
                                        [&](const StreetIncident& i) { return i.face == s.kubikdraka; });
     if (incident == kIncidents.end()) return Outcome::goes_on;
-    ui::message_box(std::string(incident->text), std::string(incident->title));
+    fx.message(std::string(incident->text), std::string(incident->title));
     if (incident->theft > 0) {
         theft(s, incident->theft);
         return Outcome::goes_on;
     }
-    return beating(s, incident->health_loss);
+    return beating(s, fx, incident->health_loss);
 }

@@ -3,9 +3,7 @@
 #include <array>
 
 #include "game/society/ladder.h"
-#include "screens/module1.h"
 #include "ui/number_text.h"
-#include "ui/program.h"
 
 namespace {
 
@@ -24,38 +22,37 @@ const std::array<ClimbStep, 3> kClimbSteps{{
     {0, 1, "Нужно купить мотоцикл, машину и квартиру"},
 }};
 
-void climb(GameState& s, const ClimbStep& step) {
+void climb(GameState& s, Effects& fx, const ClimbStep& step) {
     if (s.polozenie < step.lowest || s.polozenie > step.highest) return;
     const i16 next = static_cast<i16>(s.polozenie + 1);
     if (!holds_possessions(s, next)) {
-        ui::message_box(step.refusal, "Нет");
+        fx.message(step.refusal, "Нет");
         return;
     }
     s.polozenie = next;
     if (next == kTopRank) s.dostignuto = true;
-    ui::message_box(promotion_message(next), "Повышение");
+    fx.message(promotion_message(next), "Повышение");
 }
 
 }  // namespace
 
-void show_position() {
-    ui::message_box(rank_name(game().polozenie), "Служебная лестница");
+void show_position(const GameState& s, Effects& fx) {
+    fx.message(rank_name(s.polozenie), "Служебная лестница");
 }
 
-void show_credit_norm() {
-    ui::message_box("Ваша норма: " + ui::number_text(game().normakredita), "Норма кредита");
+void show_credit_norm(const GameState& s, Effects& fx) {
+    fx.message("Ваша норма: " + ui::number_text(s.normakredita), "Норма кредита");
 }
 
-void promotion_attempt() {
-    GameState& s = game();
-    if (s.polozenie == kTopRank) ui::message_box("Вы уже ДЕЛЬЦАРЬ", "Предел");
+void promotion_attempt(GameState& s, Effects& fx) {
+    if (s.polozenie == kTopRank) fx.message("Вы уже ДЕЛЬЦАРЬ", "Предел");
     if (s.godiposle != kElectionYears) {
-        ui::message_box("Перерыв в избирательстве 4 года, вам осталось ждать: " +
+        fx.message("Перерыв в избирательстве 4 года, вам осталось ждать: " +
                             ui::number_text(kElectionYears - s.godiposle),
                         "Ждёмс");
         return;
     }
     // Each step reads the rank afresh, so one attempt climbs at most one rank.
-    for (const ClimbStep& step : kClimbSteps) climb(s, step);
+    for (const ClimbStep& step : kClimbSteps) climb(s, fx, step);
     s.godiposle = 0;
 }

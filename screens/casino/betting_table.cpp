@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,22 +6,6 @@
 #include "ui/program.h"
 
 namespace {
-
-struct BetPrize {
-    const char* message;
-    int tens;   // 10-chip units won
-    int fives;  // 5-chip units won
-};
-
-// The prize by the number of bets placed, whichever cell won; the stakes are not returned.
-constexpr std::array<BetPrize, 6> kBetPrizes{{
-    {"Поздравляю, такой выигрыш бывает только раз в жизни", 11, 0},
-    {"Поздравляю, так у нас играют редко", 8, 0},
-    {"Поздравляю, вы выиграли много денег", 7, 0},
-    {"Вы выиграли, удача благосклонна к вам", 7, 0},
-    {"Поздравляю, вы выиграли", 7, 1},
-    {"Поздравляю, выигрыш", 8, 0},
-}};
 
 constexpr std::array<const char*, 7> kRules{
     "Одна ставка - 10 фишек", "6 ставок - 80 фишек", "5 ставок - 75 фишек",  "4 ставки - 70 фишек",
@@ -66,52 +49,23 @@ void kazino::build_betting_table() {
     }
 }
 
-void kazino::tusovka() {
-    break_into_tens(chips);
-    proverka();
-}
-
 void kazino::place_bet(std::size_t cell) {
-    if (chips.call[ChipUnit::ten] == 0) tusovka();
-    if (stavki > 5) {
-        ui::message_box("Ставки больше не принимаются", "Набор закончен");
-        return;
+    const CasinoNotice refused = ::place_bet(visit_, cell);
+    if (!refused) {
+        cell_buttons[cell]->set_visible(false);
+        show_table(grid->marks().picked);
     }
-    if (chips.call[ChipUnit::ten] <= 0) {
-        ui::message_box("Нужно хотя бы 10 фишек", "Нет");
-        return;
-    }
-    chips.add_units(ChipUnit::ten, -1);
-    cell_buttons[cell]->set_visible(false);
-    stavka[cell] = -1;
-    ++stavki;
-    show_table(grid->marks().picked);
     proverka();
+    tell(refused);
 }
 
 void kazino::spin() {
-    if (stavki <= 0) {
-        ui::message_box("Сделайте свои ставки", "Ставки");
-        proverka();
-        return;
+    const bool spun = visit_.stavki > 0;
+    tell(::spin(visit_, random_source()));
+    if (spun) {
+        for (std::size_t cell = 1; cell <= kCells; ++cell) cell_buttons[cell]->set_visible(true);
+        show_table(visit_.vipalo);
     }
-    vipalo = saturate_round<i16>(module1().random.next() * kCells);
-    if (stavka[static_cast<std::size_t>(vipalo)] == -1) {
-        // A game holds six bets at most; the table's last row is the top.
-        const BetPrize& prize =
-            kBetPrizes[static_cast<std::size_t>(std::min<int>(stavki, kBetPrizes.size()) - 1)];
-        ui::message_box(prize.message, "Выигрыш");
-        chips.add_units(ChipUnit::ten, prize.tens);
-        chips.add_units(ChipUnit::five, prize.fives);
-    } else {
-        ui::message_box("К сожалению вы проиграли", "Проигрыш");
-    }
-    stavki = 0;
-    for (std::size_t cell = 1; cell <= kCells; ++cell) {
-        stavka[cell] = 0;
-        cell_buttons[cell]->set_visible(true);
-    }
-    show_table(vipalo);
     proverka();
 }
 
@@ -119,7 +73,7 @@ void kazino::spin() {
 void kazino::show_table(std::optional<int> stopped) {
     ui::PictureMarks marks{{}, stopped};
     for (std::size_t cell = 1; cell <= kCells; ++cell)
-        if (stavka[cell] == -1) marks.marked.push_back(static_cast<int>(cell));
+        if (visit_.stavka[cell] == -1) marks.marked.push_back(static_cast<int>(cell));
     grid->set_marks(std::move(marks));
     wheel->set_marks({{}, stopped});
 }

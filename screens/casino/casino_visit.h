@@ -1,4 +1,4 @@
 #pragma once
 
-// "Казино": a visit with its own chips; the cash comes back through the main screen's cash field.
+// "Казино": a visit with its own cash and chips; the cash becomes the player's again on the way out.
 void casino_visit();

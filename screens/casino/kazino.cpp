@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "screens/casino/cash_field.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/number_text.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -60,17 +60,17 @@ kazino::kazino() : Form(kName, "Казино", kCasinoSize, {.close_box = false,
 }
 
 void kazino::expose_variables() {
-    expose("nal", &nal);
+    expose("nal", &visit_.nal);
     for (ChipUnit unit : kAllChipUnits) {
         const std::string key(info(unit).key);
-        expose("call" + key, &chips.call[unit]);
-        expose("cs" + key, &chips.cs[unit]);
+        expose("call" + key, &visit_.chips.call[unit]);
+        expose("cs" + key, &visit_.chips.cs[unit]);
     }
-    expose("fishki", &fishki);
-    expose("stavki", &stavki);
-    for (std::size_t slot = 0; slot < stavka.size(); ++slot)
-        expose(ui::array_element("stavka", static_cast<int>(slot)), &stavka[slot]);
-    expose("vipalo", &vipalo);
+    expose("fishki", &visit_.fishki);
+    expose("stavki", &visit_.stavki);
+    for (std::size_t slot = 0; slot < visit_.stavka.size(); ++slot)
+        expose(ui::array_element("stavka", static_cast<int>(slot)), &visit_.stavka[slot]);
+    expose("vipalo", &visit_.vipalo);
 }
 
 // The chip counter: cash, the six offers, the counters and the lines that lead to their total.
@@ -124,35 +124,32 @@ void kazino::build_chip_counter() {
         ->set_accessible_name("Строка внизу");
 }
 
-void kazino::load() {
-    chips = {};
-    module1().random.reseed_from_clock();
-    stavki = 0;
-    nal = cash_field_number();
+void kazino::begin(i32 cash) {
+    begin_visit(visit_, cash, random_source());
     proverka();
 }
 
 void kazino::proverka() {
     lbldeneg->set_caption("Денег:");
-    txtnal->set_number(nal);
-    set_cash_field(nal);
-    fishki = chips.total();
+    txtnal->set_number(visit_.nal);
+    effects().show_cash(visit_.nal);
+    count_chips(visit_);
     for (ChipUnit unit : kAllChipUnits) {
-        unit_fields[unit]->set_number(chips.call[unit]);
-        chip_fields[unit]->set_number(chips.cs[unit]);
+        unit_fields[unit]->set_number(visit_.chips.call[unit]);
+        chip_fields[unit]->set_number(visit_.chips.cs[unit]);
     }
-    txtcall->set_number(fishki);
+    txtcall->set_number(visit_.fishki);
 }
 
-// An offer the cash does not cover is ignored without a word.
 void kazino::buy(ChipUnit unit) {
-    if (nal < info(unit).price) return;
-    nal -= info(unit).price;
-    chips.add_units(unit, 1);
-    proverka();
+    if (buy_chips(visit_, unit)) proverka();
 }
 
 void kazino::cash_out() {
-    set_cash_field(std::int64_t{fishki} * kCashOutPerChip + nal);
+    effects().show_cash(money_out());
     hide();
+}
+
+void kazino::tell(CasinoNotice notice) {
+    if (notice) ui::message_box(notice.text, notice.title);
 }

@@ -3,8 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "game/casino/chips.h"
-#include "game/numeric.h"
+#include "game/casino/visit.h"
 #include "ui/form.h"
 
 // "Казино": the visit's own cash and chips, the chip offers, the betting table and the lohotron. The only
@@ -12,17 +11,17 @@
 class kazino final : public ui::Form {
   public:
     static constexpr const char* kName = "kazino";
-    static constexpr std::size_t kCells = 12;
-    static constexpr std::size_t kReels = 3;
+    static constexpr std::size_t kCells = CasinoVisit::kCells;
+    static constexpr std::size_t kReels = CasinoVisit::kReels;
 
     kazino();
-    void load() override;
+    // The visit begins with the cash the player comes in with, before the casino is shown.
+    void begin(i32 cash);
 
-    // The casino's own refresh of its fields, and of the main screen's cash field with `nal`.
+    // The casino's own refresh of its fields, and of the main screen's cash field with the visit's cash.
     void proverka();
-    // Break larger units into 10-chip units for the table, into 5-chip units for the lohotron.
-    void tusovka();
-    void tusovkaloh();
+    // What the visit leaves with, all chips changed back into money.
+    std::int64_t money_out() const { return ::cash_out(visit_); }
 
   private:
     void expose_variables();
@@ -37,12 +36,9 @@ class kazino final : public ui::Form {
     void play_lohotron();
     void show_table(std::optional<int> stopped);
 
-    i32 nal = 0;
-    ChipHoldings chips;
-    i32 fishki = 0;
-    i16 stavki = 0;
-    std::array<i16, kCells + 1> stavka{};  // slot 0 is on the wheel but carries no cell
-    i16 vipalo = 0;
+    void tell(CasinoNotice notice);
+
+    CasinoVisit visit_;
 
     ui::Label* lbldeneg;
     ui::TextField* txtnal;

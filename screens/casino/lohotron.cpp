@@ -7,30 +7,13 @@
 
 namespace {
 
-enum Face { smiling, neutral, sad };
-using Faces = std::array<int, kazino::kReels>;
-
 constexpr std::array<const char*, 3> kFaceNames{"picul", "picnorm", "picbad"};
 constexpr std::array<const char*, 3> kFaceDrawings{"casino_face_smiling", "casino_face_neutral",
                                                    "casino_face_sad"};
 
-struct LohotronPrize {
-    Faces faces;
-    const char* message;
-    int fives;  // 5-chip units won
-};
-
-// The results that pay, in the order they are compared; every other result pays nothing.
-constexpr std::array<LohotronPrize, 4> kLohotronPrizes{{
-    {{smiling, smiling, smiling}, "!!!Вы выиграли!!!:-)", 7},
-    {{neutral, neutral, neutral}, "Поздравляю, вы выиграли :-|", 4},
-    {{sad, sad, sad}, "Выигриш :-(", 1},
-    {{smiling, neutral, sad}, "JACKPOT :-) :-| :-(", 12},
-}};
-
 // The legend on the machine: its first and last figures are not what those results pay.
 struct LegendRow {
-    Faces faces;
+    LohotronFaces faces;
     const char* caption;
 };
 constexpr std::array<LegendRow, 4> kLegend{{
@@ -85,35 +68,16 @@ void kazino::build_lohotron() {
     }
 }
 
-void kazino::tusovkaloh() {
-    break_into_fives(chips);
-    proverka();
-}
-
-// A pull costs one 5-chip unit; with one or none left, larger units are broken first.
+// The faces drawn stay in their windows until the next pull.
 void kazino::play_lohotron() {
-    if (chips.call[ChipUnit::five] <= 1) {
-        tusovkaloh();
-        if (chips.call[ChipUnit::five] <= 0) {
-            ui::message_box("Нет фишек", "Нет");
-            proverka();
-            return;
-        }
+    if (tusovkaloh(visit_)) proverka();
+    const LohotronPull pull = pull_lohotron(visit_, random_source());
+    if (pull.pulled) {
+        for (auto& faces : reels)
+            for (ui::Picture* picture : faces) picture->set_visible(false);
+        for (std::size_t reel = 0; reel < kReels; ++reel)
+            reels[reel][static_cast<std::size_t>(pull.faces[reel])]->set_visible(true);
     }
-    for (auto& faces : reels)
-        for (ui::Picture* picture : faces) picture->set_visible(false);
-    chips.add_units(ChipUnit::five, -1);
-    Faces shown{};
-    for (std::size_t reel = 0; reel < kReels; ++reel) {
-        vipalo = saturate_round<i16>(module1().random.next() * 2);
-        shown[reel] = vipalo;
-        reels[reel][static_cast<std::size_t>(vipalo)]->set_visible(true);
-    }
-    for (const LohotronPrize& prize : kLohotronPrizes) {
-        if (prize.faces != shown) continue;
-        ui::message_box(prize.message, "Выигрыш");
-        chips.add_units(ChipUnit::five, prize.fives);
-        break;
-    }
+    tell(pull.notice);
     proverka();
 }

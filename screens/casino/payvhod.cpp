@@ -1,6 +1,5 @@
 #include "screens/casino/payvhod.h"
 
-#include "screens/casino/cash_field.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
 #include "ui/layout_metrics.h"
@@ -24,10 +23,12 @@ constexpr ui::Rect button(int index) {
     return {kMargin + index * (kButtonW + kSpacing), kButtonsTop, kButtonW, kButtonHeight};
 }
 
-// The entrance closes before the casino opens; the casino's load reads the cash field as left here.
-void enter_casino(payvhod& entrance) {
+// The entrance closes before the casino opens with the cash the player brings in.
+void enter_casino(payvhod& entrance, i32 cash) {
     entrance.discard();
-    ui::screen<kazino>().show_modal();
+    kazino& casino = ui::screen<kazino>();
+    casino.begin(cash);
+    casino.show_modal();
 }
 
 }  // namespace
@@ -48,14 +49,13 @@ payvhod::payvhod()
 }
 
 void payvhod::pay() {
-    const i32 cash = cash_field_number();
+    const i32 cash = game().nalichnie;
     if (cash < kEntranceFee) {
         ui::message_box("У вас нет 500$", "Нет");
         discard();
         return;
     }
-    set_cash_field(std::int64_t{cash} - kEntranceFee);
-    enter_casino(*this);
+    enter_casino(*this, cash - kEntranceFee);
 }
 
 // The guards let the player in free; without them the doorman stands firm and the entrance stays open.
@@ -64,5 +64,5 @@ void payvhod::set_guards_on() {
         ui::message_box("У вас нет охраны", "Нет");
         return;
     }
-    enter_casino(*this);
+    enter_casino(*this, game().nalichnie);
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// The doctor's two buttons: the consultation screen and the emergency hospital.
+// "Консультация у врача": the doctor's verdict screen.
 void consult_doctor();
-void emergency_hospital();

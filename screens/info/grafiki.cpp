@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/kapitor.h"
 #include "game/history.h"
 #include "game/history_fields.h"
 #include "game/statement.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/history_csv.h"
+#include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/program.h"
@@ -158,7 +158,5 @@ void open_grafiki() {
 }
 
 void follow_history() {
-    ui::Program& program = ui::Program::current();
-    if (auto* main = static_cast<Kapitor*>(program.find(Kapitor::kName))) main->chsostoianie->refresh();
-    if (auto* charts = static_cast<grafiki*>(program.find(grafiki::kName))) charts->refresh();
+    if (auto* charts = static_cast<grafiki*>(ui::Program::current().find(grafiki::kName))) charts->refresh();
 }

@@ -40,5 +40,5 @@ class grafiki final : public ui::Form {
 // Opens the charts screen, or brings it to the front.
 void open_grafiki();
 
-// Brings every chart on screen up to date with the history: the main screen's and the charts screen's.
+// Brings the charts screen, when it is open, up to date with the history.
 void follow_history();

@@ -1,8 +1,9 @@
-#include "app/kapitor.h"
 #include "game/files/file_writer.h"
+#include "game/proverka.h"
+#include "game/save/save_file.h"
 #include "game/save/save_format.h"
-#include "game/save/save_game.h"
 #include "screens/module1.h"
+#include "screens/persist/save_game.h"
 #include "ui/file_names.h"
 #include "ui/program.h"
 
@@ -33,6 +34,6 @@ bool kapsavegame() {
                         "Запись не подтверждена", ui::Icon::warning);
     }
     s.run.nomerfaila = kLowestFreeFileHandle;
-    proverka();
+    proverka(s, effects());
     return true;
 }

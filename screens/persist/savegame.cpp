@@ -1,7 +1,7 @@
 #include "screens/persist/savegame.h"
 
-#include "game/save/save_game.h"
 #include "screens/module1.h"
+#include "screens/persist/save_game.h"
 #include "ui/file_errors.h"
 #include "ui/file_names.h"
 #include "ui/layout_metrics.h"

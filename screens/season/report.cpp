@@ -1,6 +1,5 @@
 #include "screens/season/report.h"
 
-#include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/number_text.h"
@@ -69,10 +68,4 @@ void et::hold_lines(int count) {
     held_ = count;
     cmdok_->set_rect(button_place(count));
     set_size(report_size(count));
-}
-
-void report_line(std::string text) {
-    GameState& s = game();
-    ui::screen<et>().write_line(s.strokaitogov, std::move(text));
-    s.strokaitogov = saturate<i16>(s.strokaitogov + 1);
 }

@@ -32,6 +32,3 @@ class et final : public ui::Form {
     ui::Button* cmdok_ = nullptr;
     int held_ = kLaidOutLines;
 };
-
-// Report line: the text goes into t(strokaitogov) of the report, and strokaitogov moves on by one.
-void report_line(std::string text);

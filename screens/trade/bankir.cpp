@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/deals/bank_deals.h"
+#include "screens/module1.h"
 #include "ui/layout_metrics.h"
 
 namespace {
@@ -48,6 +49,8 @@ constexpr int kFrameX = kMargin + kPictureW + kSpacing;
 constexpr int kFrameW = kMargin + kMinusW + kSpacing + kPlusW + kMargin;
 constexpr int kLabelW = kFrameW - 2 * kMargin;
 
+using BankMove = void (*)(GameState&, i32, Effects&);
+
 }  // namespace
 
 bankir::bankir()
@@ -64,18 +67,18 @@ bankir::bankir()
     add<ui::Label>("lblssuda", ui::Rect{kMargin, kFrameTop, kLabelW, kLabelH}, frame, "     Взять ссуду");
     add<ui::Label>("lblvklad", ui::Rect{kMargin, kDepositLabel, kLabelW, kLabelH}, frame, "Сделать вклад");
     // A screen reader says what each button does with its sum: the captions show only "-" and the sum.
-    const auto add_rows = [&](const auto& rows, int top, void (*plus)(i32), void (*minus)(i32),
+    const auto add_rows = [&](const auto& rows, int top, BankMove plus, BankMove minus,
                               const std::string& plus_name, const std::string& minus_name) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const BankRow& row = rows[i];
             const int y = top + static_cast<int>(i) * kRowPitch;
             const std::string sum = std::to_string(row.step);
             auto* less = add<ui::Button>(row.minus, ui::Rect{kMargin, y, kMinusW, kButtonHeight}, frame, "-");
-            less->on_click = [minus, step = row.step] { minus(step); };
+            less->on_click = [minus, step = row.step] { minus(game(), step, effects()); };
             less->set_accessible_name(minus_name + sum);
             auto* more = add<ui::Button>(
                 row.plus, ui::Rect{kMargin + kMinusW + kSpacing, y, kPlusW, kButtonHeight}, frame, sum);
-            more->on_click = [plus, step = row.step] { plus(step); };
+            more->on_click = [plus, step = row.step] { plus(game(), step, effects()); };
             more->set_accessible_name(plus_name + sum);
         }
     };

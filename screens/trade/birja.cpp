@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "app/kapitor.h"
+#include "game/proverka.h"
 #include "game/deals/exchange_deals.h"
 #include "game/season/market.h"
+#include "screens/module1.h"
 #include "screens/trade/exchange_rows.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
@@ -60,8 +61,8 @@ birja::birja() : Form(kName, "Биржа", kSize, {.close_box = true, .task_bar_
                                     std::string(info(c).shown));
         sell->set_accessible_name("Продать 1% " + std::string(info(c).shown));
         buy->set_accessible_name("Купить 1% " + std::string(info(c).shown));
-        sell->on_click = [c] { sell_stake(c); };
-        buy->on_click = [c] { buy_stake(c); };
+        sell->on_click = [c] { sell_stake(game(), c, effects()); };
+        buy->on_click = [c] { buy_stake(game(), c, effects()); };
         hint_on(sell, "Продать 1 процент акций компании ", c);
         hint_on(buy, "Купить 1 процент акций компании ", c);
         for (std::size_t col = 0; col < kColumns.size(); ++col) {
@@ -79,8 +80,8 @@ birja::birja() : Form(kName, "Биржа", kSize, {.close_box = true, .task_bar_
 }
 
 void birja::load() {
-    poroverkabirza();
-    proverka();
+    poroverkabirza(game(), effects());
+    proverka(game(), effects());
 }
 
 void birja::hint_on(ui::Button* button, std::string_view what, CompanyIndex c) {

@@ -26,9 +26,9 @@ bool armed(StaffIndex s) {
 // The box is ticked exactly while its item is owned: a player's tick on the box of an item not owned is
 // taken back at once. A tick from the game's own purchase code comes before the arming and stays.
 template <class Index>
-void on_box_click(ui::CheckBox* box, Index item, void (*sell)(Index)) {
+void on_box_click(ui::CheckBox* box, Index item, void (*sell)(GameState&, Index, Effects&)) {
     box->on_click = [box, item, sell] {
-        sell(item);
+        sell(game(), item, effects());
         if (box->in_player_click() && box->checked() && !armed(item)) box->set_checked(false);
     };
 }
@@ -37,19 +37,19 @@ void on_box_click(ui::CheckBox* box, Index item, void (*sell)(Index)) {
 
 void buyshell::wire_deals() {
     for (BuildingIndex b : kAllBuildings) {
-        button_of(*this, info(b).key)->on_click = [b] { buy_building(b); };
+        button_of(*this, info(b).key)->on_click = [b] { buy_building(game(), b, effects()); };
         on_box_click(box(b), b, sell_building);
     }
     for (PossessionIndex p : kAllPossessions) {
-        button_of(*this, info(p).key)->on_click = [p] { buy_possession(p); };
+        button_of(*this, info(p).key)->on_click = [p] { buy_possession(game(), p, effects()); };
         on_box_click(box(p), p, sell_possession);
     }
     for (StaffIndex s : kAllStaff) {
-        button_of(*this, info(s).key)->on_click = [s] { hire_staff(s); };
+        button_of(*this, info(s).key)->on_click = [s] { hire_staff(game(), s, effects()); };
         on_box_click(box(s), s, dismiss_staff);
     }
-    button_of(*this, "raboci")->on_click = hire_worker;
-    button_of(*this, "rabocisell")->on_click = dismiss_worker;
+    button_of(*this, "raboci")->on_click = [] { hire_worker(game(), effects()); };
+    button_of(*this, "rabocisell")->on_click = [] { dismiss_worker(game(), effects()); };
 }
 
 void buyshell::wire_hints() {

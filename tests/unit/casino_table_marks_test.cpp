@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_effects.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
 #include "tests/unit/test_support.h"
@@ -16,6 +17,7 @@ class CasinoTable : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_module1();
+        show_effects_on(screen_effects());
         ui::Program::begin(backend);
         set("call10", 20);
         set("cs10", 200);

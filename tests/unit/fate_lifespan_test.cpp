@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/season/fate.h"
-#include "screens/module1.h"
+#include "tests/unit/recording_effects.h"
 
 namespace {
 
@@ -36,15 +36,17 @@ constexpr DriftCase kCases[] = {
 TEST(FateLifespan, EachHealthLevelDrawsOneRollAndMovesOnItsWinningFace) {
     for (const DriftCase& c : kCases) {
         SCOPED_TRACE("health " + std::to_string(c.health) + ", r " + std::to_string(c.r));
-        reset_module1();
-        module1().random.make_repeatable(1);
-        GameState& s = game();
+        RandomSource random;
+        random.make_repeatable(1);
+        RecordingEffects fx;
+        GameState s;
         s.zdorovie = c.health;
         s.dolgojitie = 61;
-        module1().random.queue_draw(c.r);
-        module1().random.queue_draw(0.5);
-        EXPECT_EQ(proverkanadolgojitie(), Outcome::goes_on);
-        EXPECT_EQ(module1().random.queued_left(), 1u);
+        random.queue_draw(c.r);
+        random.queue_draw(0.5);
+        EXPECT_EQ(proverkanadolgojitie(s, random, fx), Outcome::goes_on);
+        EXPECT_EQ(random.queued_left(), 1u);
+        EXPECT_TRUE(fx.seen.empty());
         EXPECT_EQ(s.kubik, c.roll);
         EXPECT_EQ(s.dolgojitie, 61 + c.change);
         EXPECT_EQ(s.zdorovie, c.health);

@@ -3,11 +3,11 @@
 #include <limits>
 #include <string>
 
-#include "game/save/cp1251.h"
-#include "game/save/player_name.h"
 #include "game/save/save_format.h"
 #include "game/save/save_path.h"
 #include "game/state_table.h"
+#include "ui/cp1251.h"
+#include "ui/player_name.h"
 
 namespace {
 

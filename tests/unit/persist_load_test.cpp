@@ -12,12 +12,14 @@
 #include "app/kapitor.h"
 #include "app/startup.h"
 #include "game/files/file_system_calls.h"
+#include "game/proverka.h"
+#include "game/save/save_file.h"
 #include "game/save/save_format.h"
-#include "game/save/save_game.h"
 #include "game/season/market.h"
 #include "game/state_table.h"
 #include "screens/module1.h"
 #include "screens/persist/save_dialog.h"
+#include "screens/persist/save_game.h"
 #include "screens/trade/buyshell.h"
 #include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
@@ -134,8 +136,8 @@ TEST_F(GameInProgress, SaveThenLoadGivesBackEverySavedValue) {
         assign(row, number, "Строка " + std::to_string(line), true);
     }
     game().rabociitop = 50;
-    proverka();
-    poroverkabirza();
+    proverka(game(), effects());
+    poroverkabirza(game(), effects());
     const auto saved = every_value(true);
     ASSERT_TRUE(save_as(dir / "igra"));
 
@@ -311,7 +313,7 @@ TEST_F(GameInProgress, ANameInTheOldCodePageIsShownDecodedAndLoadsSavesAndEnters
     const fs::path home = fs::canonical(dir);
     fs::create_directory(home / folder_name);
     game().nalichnie = 1234;
-    proverka();
+    proverka(game(), effects());
     ASSERT_TRUE(save_as(home / "igra"));
     fs::rename(home / "igra.dlr", home / folder_name / file_name);
     game().nalichnie = 0;

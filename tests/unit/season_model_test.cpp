@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/kapitor.h"
+#include "app/screen_effects.h"
 #include "game/season/market.h"
 #include "game/season/prices.h"
+#include "game/season/report_line.h"
 #include "screens/module1.h"
 #include "screens/season/report.h"
 #include "screens/trade/buyshell.h"
@@ -21,6 +23,7 @@ class Season : public ::testing::Test {
         reset_module1();
         module1().random.make_repeatable(1);
         ui::Program::begin(backend);
+        show_effects_on(screen_effects());
         ui::screen<Kapitor>();
     }
     void TearDown() override { ui::Program::begin(backend); }
@@ -49,7 +52,7 @@ TEST_F(Season, ValueMovesByItsStepBadNewsDragAndWindfall) {
     draw({0.0755});
     draw({0.5, 0.5, 0, 0, 0.25, 0.25});
     for (int i = 0; i < 14; ++i) draw({0});
-    cennikbirza();
+    cennikbirza(game(), module1().random);
 
     EXPECT_EQ(module1().random.queued_left(), 0u);
     // +250000 of its step, −2 × 300000 of news, −2 × 0.5 × 100000 of drag
@@ -72,7 +75,7 @@ TEST_F(Season, WindfallOutsideTheCompaniesAndTheTableReachesNobody) {
         game().sloznost = c.sloznost;
         draw({c.r});
         quiet_company_draws();
-        cennikbirza();
+        cennikbirza(game(), module1().random);
         for (CompanyIndex i : kAllCompanies)
             EXPECT_EQ(company(i).stoimost, info(i).start_value) << c.sloznost << " " << info(i).key;
     }
@@ -83,7 +86,7 @@ TEST_F(Season, DerivedFiguresStayExactWhereTheProductsLeaveTheRange) {
     company(CompanyIndex::microsoft).pr = 100;
     company(CompanyIndex::ibm).stoimost = -2147483647 - 1;
     company(CompanyIndex::ibm).pr = 1;
-    poroverkabirza();
+    poroverkabirza(game());
 
     EXPECT_EQ(company(CompanyIndex::microsoft).stoimostakcii, 5368709);
     EXPECT_EQ(company(CompanyIndex::microsoft).prodazaakcii, 2147484);
@@ -102,15 +105,15 @@ TEST_F(Season, ReportShowsSevenLinesAndGrowsForTheEighthAndNinth) {
     EXPECT_GE(cmdok->rect().y, line(6)->rect().y + line(6)->rect().h);
 
     game().strokaitogov = 0;
-    for (int i = 0; i < 7; ++i) report_line("строка " + std::to_string(i));
+    for (int i = 0; i < 7; ++i) report_line(game(), effects(), "строка " + std::to_string(i));
     EXPECT_EQ(game().strokaitogov, 7);
     EXPECT_EQ(line(0)->text(), "строка 0");
     EXPECT_EQ(line(6)->text(), "строка 6");
     EXPECT_EQ(report.size().h, laid_out.h);
     EXPECT_FALSE(line(7)->visible());
 
-    report_line("строка 7");
-    report_line("строка 8");
+    report_line(game(), effects(), "строка 7");
+    report_line(game(), effects(), "строка 8");
     EXPECT_EQ(game().strokaitogov, 9);
     for (int i : {7, 8}) {
         EXPECT_TRUE(line(i)->visible());
@@ -121,7 +124,7 @@ TEST_F(Season, ReportShowsSevenLinesAndGrowsForTheEighthAndNinth) {
     EXPECT_GT(report.size().h, laid_out.h);
 
     // A counter beyond every line writes nowhere and still moves on.
-    report_line("лишняя");
+    report_line(game(), effects(), "лишняя");
     EXPECT_EQ(game().strokaitogov, 10);
     EXPECT_EQ(line(8)->text(), "строка 8");
 }
@@ -132,7 +135,7 @@ TEST_F(Season, PricesReachTheFieldsOfEachNewBuySellScreen) {
         ui::Program::begin(backend);
         ui::screen<Kapitor>();
         for (int i = 0; i < 19; ++i) draw({r});
-        cennik();
+        cennik(game(), module1().random, effects());
         const buyshell& screen = ui::screen<buyshell>();
         EXPECT_EQ(screen.price_field("cenarabochego")->text(), std::to_string(game().cenarabochego));
         EXPECT_EQ(screen.price_field("cenacastle")->text(),

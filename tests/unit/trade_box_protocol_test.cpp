@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/kapitor.h"
+#include "app/screen_effects.h"
 #include "screens/module1.h"
 #include "screens/trade/buyshell.h"
 #include "ui/headless/headless_backend.h"
@@ -26,6 +27,7 @@ class BoxProtocol : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_module1();
+        show_effects_on(screen_effects());
         ui::Program::begin(backend);
         game().run.zanovo = -1;
         game().sloznost = 1;

@@ -5,6 +5,7 @@
 #include "game/history.h"
 #include "game/history_fields.h"
 #include "game/statement.h"
+#include "screens/module1.h"
 #include "tools/scenario/values.h"
 
 namespace scenario {

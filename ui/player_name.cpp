@@ -1,11 +1,11 @@
-#include "game/save/player_name.h"
+#include "ui/player_name.h"
 
 #include <QList>
 #include <QString>
 #include <algorithm>
 #include <vector>
 
-#include "game/save/cp1251.h"
+#include "ui/cp1251.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/save/cp1251.h"
+#include "ui/cp1251.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,6 @@
 
 // The main screen's two file procedures, called by the save/load dialog.
 
-// Nothing else in the game ever holds a file open, so a save or a load always takes the first handle.
-inline constexpr int kLowestFreeFileHandle = 1;
-
 // Writes the game to `putsave` + ".dlr" and refreshes the info panel. When the file cannot be written it
 // says so with an error box, leaves any previous file of that name as it was, and returns false. A file
 // that is in place but that the disk did not confirm is a save, told with a warning.

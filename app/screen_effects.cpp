@@ -1,0 +1,132 @@
+#include "app/screen_effects.h"
+
+#include <array>
+#include <memory>
+
+#include "app/game_over.h"
+#include "app/kapitor.h"
+#include "game/new_game.h"
+#include "game/season/prices.h"
+#include "screens/season/report.h"
+#include "screens/trade/birja.h"
+#include "screens/trade/buyshell.h"
+#include "ui/number_text.h"
+#include "ui/program.h"
+
+namespace {
+
+using SideButton = ui::Button* Kapitor::*;
+
+// The main-screen buttons that are there exactly while the staff member is hired.
+constexpr std::array<std::array<SideButton, 2>, kStaffKinds> kStaffButtons{{
+    {&Kapitor::cmdzdorovie, &Kapitor::cmdhospital},
+    {&Kapitor::cmdup, nullptr},
+    {nullptr, nullptr},
+}};
+
+// The buy/sell screen's price fields in the order the prices are drawn, looked up by name once for each
+// instance of the screen.
+const std::array<ui::TextField*, kPrices>& price_fields(buyshell& screen) {
+    static std::weak_ptr<ui::Form> looked_up_in;
+    static std::array<ui::TextField*, kPrices> fields{};
+    if (looked_up_in.lock().get() != &screen) {
+        for (std::size_t row = 0; row < kPrices; ++row) fields[row] = screen.price_field(price_variable(row));
+        looked_up_in = screen.weak_from_this();
+    }
+    return fields;
+}
+
+ui::CheckBox* box_of(BoxedItem item) {
+    buyshell& screen = ui::screen<buyshell>();
+    return std::visit([&screen](auto index) { return screen.box(index); }, item);
+}
+
+class ScreenEffects final : public Effects {
+  public:
+    void refresh_panel(const GameState& s) override {
+        Kapitor& screen = ui::screen<Kapitor>();
+        screen.txtname->set_text(s.imia);
+        screen.txtbirzday->set_number(s.vozrast);
+        screen.txtnalichnie->set_number(s.nalichnie);
+        screen.txtnedvizimost->set_number(s.nedvizimost);
+        screen.txtbank->set_number(s.bank);
+        screen.txtprocenti->set_number(s.procenti);
+        screen.txtkredit->set_number(s.kredit);
+        screen.txtrabocii->set_number(s.rabocii);
+        screen.txtall->set_number(s.sostoianie);
+        screen.txtvremia->set_text(s.vremia + "    " + ui::number_text(s.god));
+        screen.txtrashod->set_number(s.rashod);
+        screen.txtdohod->set_number(s.dohod);
+    }
+
+    void show_cash(std::int64_t dollars) override {
+        ui::screen<Kapitor>().txtnalichnie->set_number(saturate<i32>(dollars));
+    }
+
+    // A loaded game may hold a difficulty outside the three, which the panel shows as its number.
+    void show_difficulty(const GameState& s) override {
+        const std::string word = difficulty_text(s.sloznost);
+        ui::screen<Kapitor>().txtsloznost->set_text(word.empty() ? ui::number_text(s.sloznost) : word);
+    }
+
+    void show_prices(const GameState& s) override {
+        const auto& fields = price_fields(ui::screen<buyshell>());
+        for (std::size_t row = 0; row < kPrices; ++row) fields[row]->set_number(price(s, row));
+    }
+
+    void show_exchange(const GameState& s) override {
+        birja& screen = ui::screen<birja>();
+        using Figure = birja::Figure;
+        for (CompanyIndex c : kAllCompanies) {
+            const Company& company = s.companies[c];
+            screen.figure_field(Figure::stoimost, c)->set_number(company.stoimost);
+            screen.figure_field(Figure::stoimostakcii, c)->set_number(company.stoimostakcii);
+            screen.figure_field(Figure::prodazaakcii, c)->set_number(company.prodazaakcii);
+            screen.figure_field(Figure::dahod, c)->set_number(company.dahod);
+            screen.figure_field(Figure::pr, c)->set_number(company.pr);
+        }
+    }
+
+    void take(BoxedItem item) override { box_of(item)->set_checked(false); }
+
+    void mark_owned(BoxedItem item, bool owned) override { box_of(item)->set_checked(owned); }
+
+    void show_staff_buttons(StaffIndex kind, bool shown) override {
+        Kapitor& screen = ui::screen<Kapitor>();
+        for (SideButton button : kStaffButtons[static_cast<std::size_t>(kind)]) {
+            if (button) (screen.*button)->set_visible(shown);
+        }
+        screen.stack_side_buttons();
+    }
+
+    // The report is built anew every season and kept alive while the season fills and shows it.
+    void begin_report(const std::string& season, i16 year) override {
+        report_ = ui::screen<et>().shared_from_this();
+        static_cast<et&>(*report_).set_season(season, year);
+    }
+
+    void report_line(int index, const std::string& text) override {
+        ui::screen<et>().write_line(index, text);
+    }
+
+    Outcome show_report() override {
+        const std::shared_ptr<ui::Form> report = std::move(report_);
+        report->show_modal();
+        report->discard();
+        return ui::Program::current().ended() ? Outcome::game_over : Outcome::goes_on;
+    }
+
+    void message(const std::string& text, const std::string& title) override { ui::message_box(text, title); }
+
+    void game_over() override { show_game_over(); }
+
+  private:
+    std::shared_ptr<ui::Form> report_;
+};
+
+}  // namespace
+
+Effects& screen_effects() {
+    static ScreenEffects effects;
+    return effects;
+}

@@ -1,0 +1,52 @@
+#include <algorithm>
+#include <array>
+
+#include "game/casino/visit.h"
+
+namespace {
+
+struct BetPrize {
+    const char* message;
+    int tens;   // 10-chip units won
+    int fives;  // 5-chip units won
+};
+
+// The prize by the number of bets placed, whichever cell won; the stakes are not returned.
+constexpr std::array<BetPrize, 6> kBetPrizes{{
+    {"Поздравляю, такой выигрыш бывает только раз в жизни", 11, 0},
+    {"Поздравляю, так у нас играют редко", 8, 0},
+    {"Поздравляю, вы выиграли много денег", 7, 0},
+    {"Вы выиграли, удача благосклонна к вам", 7, 0},
+    {"Поздравляю, вы выиграли", 7, 1},
+    {"Поздравляю, выигрыш", 8, 0},
+}};
+
+}  // namespace
+
+// With no 10-chip unit left, larger units are broken first (tusovka).
+CasinoNotice place_bet(CasinoVisit& v, std::size_t cell) {
+    if (v.chips.call[ChipUnit::ten] == 0) break_into_tens(v.chips);
+    if (v.stavki > 5) return {"Ставки больше не принимаются", "Набор закончен"};
+    if (v.chips.call[ChipUnit::ten] <= 0) return {"Нужно хотя бы 10 фишек", "Нет"};
+    v.chips.add_units(ChipUnit::ten, -1);
+    v.stavka[cell] = -1;
+    ++v.stavki;
+    return {};
+}
+
+CasinoNotice spin(CasinoVisit& v, RandomSource& random) {
+    if (v.stavki <= 0) return {"Сделайте свои ставки", "Ставки"};
+    v.vipalo = saturate_round<i16>(random.next() * CasinoVisit::kCells);
+    CasinoNotice notice{"К сожалению вы проиграли", "Проигрыш"};
+    if (v.stavka[static_cast<std::size_t>(v.vipalo)] == -1) {
+        // A game holds six bets at most; the table's last row is the top.
+        const BetPrize& prize =
+            kBetPrizes[static_cast<std::size_t>(std::min<int>(v.stavki, kBetPrizes.size()) - 1)];
+        notice = {prize.message, "Выигрыш"};
+        v.chips.add_units(ChipUnit::ten, prize.tens);
+        v.chips.add_units(ChipUnit::five, prize.fives);
+    }
+    v.stavki = 0;
+    for (std::size_t cell = 1; cell <= CasinoVisit::kCells; ++cell) v.stavka[cell] = 0;
+    return notice;
+}

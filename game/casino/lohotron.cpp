@@ -1,0 +1,45 @@
+#include <array>
+
+#include "game/casino/visit.h"
+
+namespace {
+
+struct LohotronPrize {
+    LohotronFaces faces;
+    const char* message;
+    int fives;  // 5-chip units won
+};
+
+// The results that pay, in the order they are compared; every other result pays nothing.
+constexpr std::array<LohotronPrize, 4> kLohotronPrizes{{
+    {{smiling, smiling, smiling}, "!!!Вы выиграли!!!:-)", 7},
+    {{neutral, neutral, neutral}, "Поздравляю, вы выиграли :-|", 4},
+    {{sad, sad, sad}, "Выигриш :-(", 1},
+    {{smiling, neutral, sad}, "JACKPOT :-) :-| :-(", 12},
+}};
+
+}  // namespace
+
+bool tusovkaloh(CasinoVisit& v) {
+    if (v.chips.call[ChipUnit::five] > 1) return false;
+    break_into_fives(v.chips);
+    return true;
+}
+
+// A pull costs one 5-chip unit.
+LohotronPull pull_lohotron(CasinoVisit& v, RandomSource& random) {
+    if (v.chips.call[ChipUnit::five] <= 0) return {{"Нет фишек", "Нет"}};
+    v.chips.add_units(ChipUnit::five, -1);
+    LohotronPull pull{.pulled = true};
+    for (int& face : pull.faces) {
+        v.vipalo = saturate_round<i16>(random.next() * 2);
+        face = v.vipalo;
+    }
+    for (const LohotronPrize& prize : kLohotronPrizes) {
+        if (prize.faces != pull.faces) continue;
+        pull.notice = {prize.message, "Выигрыш"};
+        v.chips.add_units(ChipUnit::five, prize.fives);
+        break;
+    }
+    return pull;
+}

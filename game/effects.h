@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "game/game_state.h"
+#include "game/outcome.h"
+
+// An item with a box on the buy/sell screen: a building, a possession or a staff kind.
+using BoxedItem = std::variant<BuildingIndex, PossessionIndex, StaffIndex>;
+
+// What a rule shows in the middle of its work, told in the order the game shows it. The screens show it
+// (app/screen_effects.cpp); a test records it.
+class Effects {
+  public:
+    // The info panel shows the state as it is now: the repaint half of `proverka`.
+    virtual void refresh_panel(const GameState& s) = 0;
+    // The panel's cash field shows money that is not yet the player's cash: the casino's while a visit
+    // lasts, held within the 32-bit range of cash.
+    virtual void show_cash(std::int64_t dollars) = 0;
+    // The panel's difficulty, which only a new game and a load write.
+    virtual void show_difficulty(const GameState& s) = 0;
+    // The buy/sell screen's nineteen price fields show the state's prices.
+    virtual void show_prices(const GameState& s) = 0;
+    // The exchange screen's fifty fields show the ten companies.
+    virtual void show_exchange(const GameState& s) = 0;
+    // The item's box is cleared and its handler runs: an accident takes an item as the player's sale would.
+    virtual void take(BoxedItem item) = 0;
+    // The item's box shows what the rule has just made of the item, and its handler runs.
+    virtual void mark_owned(BoxedItem item, bool owned) = 0;
+    // The main screen's buttons that come and go with a staff member.
+    virtual void show_staff_buttons(StaffIndex kind, bool shown) = 0;
+    // The season report: its heading, its lines, and the report shown until the player closes it.
+    virtual void begin_report(const std::string& season, i16 year) = 0;
+    virtual void report_line(int index, const std::string& text) = 0;
+    virtual Outcome show_report() = 0;
+    // A message box, waited on.
+    virtual void message(const std::string& text, const std::string& title) = 0;
+    // The game-over screen, waited on: afterwards the program has ended or a new game has begun.
+    virtual void game_over() = 0;
+
+  protected:
+    ~Effects() = default;
+};

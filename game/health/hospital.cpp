@@ -1,0 +1,31 @@
+#include "game/health/hospital.h"
+
+#include <algorithm>
+
+#include "game/proverka.h"
+
+namespace {
+
+constexpr i32 kHospitalPrice = 100000;
+constexpr int kHospitalGain = 2;
+constexpr int kTopHealth = 5;
+// Paying for the hospital at full health hurts: the stay leaves the player this much worse off.
+constexpr int kOverdosePenalty = 10;
+
+}  // namespace
+
+void emergency_hospital(GameState& s, Effects& fx) {
+    if (s.nalichnie < kHospitalPrice) return;
+    s.nalichnie -= kHospitalPrice;
+    const int health = s.zdorovie + kHospitalGain;
+    if (health < kTopHealth + kHospitalGain) {
+        fx.message("Ваш уровень здоровья увеличился на 2 пункта", "Здоровье");
+        s.zdorovie = saturate<i16>(std::min(health, kTopHealth));
+    } else {
+        fx.message("Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому",
+                   "Читать надо");
+        fx.message("Вы только навредили себе", "Здоровье");
+        s.zdorovie = saturate<i16>(health - kOverdosePenalty);
+    }
+    proverka(s, fx);
+}

@@ -1,0 +1,43 @@
+#include "game/new_game.h"
+
+#include <array>
+
+std::string difficulty_text(i16 sloznost) {
+    switch (sloznost) {
+        case 1:
+            return "Легко";
+        case 2:
+            return "Нормально";
+        case 3:
+            return "Трудно";
+        default:
+            return "";
+    }
+}
+
+GameState start_values(const GameState& kept) {
+    GameState s;
+    s.imia = kept.imia;
+    s.nachvozrast = kept.nachvozrast;
+    s.sloznost = kept.sloznost;
+    s.run = kept.run;
+
+    s.vozrast = s.nachvozrast;
+    s.godiposle = 4;
+    s.dolgojitie = 61;
+    s.normakredita = 5000;
+    s.sezon = 1;
+    s.god = 1999;
+    s.vremia = "Весна";
+    for (CompanyIndex c : kAllCompanies) s.companies[c].stoimost = info(c).start_value;
+    static constexpr std::array<i32, 3> kStartCash{100000, 200000, 300000};
+    s.nalichnie =
+        s.sloznost >= 1 && s.sloznost <= 3 ? kStartCash[static_cast<std::size_t>(s.sloznost - 1)] : 0;
+    s.sostoianie = s.nalichnie;
+    return s;
+}
+
+void kodi(GameState& s) {
+    if (s.imia == "%%%") s.nalichnie = 1000000;
+    if (s.imia == "zolotoyrog") s.nalichnie = 10000000;
+}

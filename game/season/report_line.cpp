@@ -1,0 +1,6 @@
+#include "game/season/report_line.h"
+
+void report_line(GameState& s, Effects& fx, std::string text) {
+    fx.report_line(s.strokaitogov, text);
+    s.strokaitogov = saturate<i16>(s.strokaitogov + 1);
+}

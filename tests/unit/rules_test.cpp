@@ -1,0 +1,145 @@
+// The rules on a state of their own, with a recorder for what they show: no program, no screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/casino/visit.h"
+#include "game/deals/property_deals.h"
+#include "game/new_game.h"
+#include "game/season/fate.h"
+#include "game/season/prices.h"
+#include "tests/unit/recording_effects.h"
+
+namespace {
+
+using Seen = std::vector<std::string>;
+
+RandomSource given_draws(std::initializer_list<double> draws) {
+    RandomSource random;
+    random.make_repeatable(1);
+    for (double r : draws) random.queue_draw(r);
+    return random;
+}
+
+GameState new_game(i16 sloznost) {
+    GameState kept;
+    kept.sloznost = sloznost;
+    return start_values(kept);
+}
+
+}  // namespace
+
+// A purchase books the price, the upkeep, the income and the credit norm, ticks the box before it arms the
+// item and ends with the panel; a refused one only says why.
+TEST(Rules, APurchaseBooksTheBuildingAndARefusalChangesNothing) {
+    GameState s = new_game(1);
+    s.buildings[BuildingIndex::bar].cena = 10000;
+    s.rabocii = 1;
+    RecordingEffects fx;
+    buy_building(s, BuildingIndex::bar, fx);
+    EXPECT_EQ(fx.seen, (Seen{"owned bar", "panel 90000"}));
+    EXPECT_EQ(s.nalichnie, 90000);
+    EXPECT_EQ(s.nedvizimost, 10000);
+    EXPECT_EQ(s.rashod, 600);
+    EXPECT_EQ(s.dohod, 800);
+    EXPECT_EQ(s.normakredita, 15000);
+    EXPECT_EQ(s.sostoianie, 100000);
+    EXPECT_EQ(s.buildings[BuildingIndex::bar].flag, -1);
+
+    struct Refusal {
+        BuildingIndex building;
+        i32 price;
+        std::string told;
+    };
+    const Refusal refusals[] = {
+        {BuildingIndex::bar, 10000, "Уже есть | У вас уже есть один бар"},
+        {BuildingIndex::zabegalovka, 95000, "Нет денег | Нет наличных"},
+        {BuildingIndex::zabegalovka, 20000, "Нет рабочих | Нужно иметь хотя бы 3 рабочих"},
+    };
+    for (const Refusal& r : refusals) {
+        s.buildings[r.building].cena = r.price;
+        const GameState before = s;
+        fx.seen.clear();
+        buy_building(s, r.building, fx);
+        EXPECT_EQ(fx.seen, Seen{r.told});
+        EXPECT_EQ(s.nalichnie, before.nalichnie);
+        EXPECT_EQ(s.buildings[r.building].flag, before.buildings[r.building].flag);
+    }
+}
+
+// The accident takes the building through its box, as the player would sell it, and leaves its news for
+// the season's report; the rule itself sells nothing.
+TEST(Rules, AnAccidentTakesTheBuildingThroughItsBoxAndLeavesItsNews) {
+    GameState s = new_game(1);
+    s.buildings[BuildingIndex::bar].flag = -1;
+    s.buildings[BuildingIndex::bar].est = 1;
+    s.bank = 5000;
+    // no robbery (a 0 of 120), the bar's 0 of 130, no staff loss (25 of 50)
+    RandomSource random = given_draws({0, 0, 0.5});
+    RecordingEffects fx;
+    sluchai(s, random, fx);
+    EXPECT_EQ(fx.seen, Seen{"take bar"});
+    EXPECT_EQ(s.novost2, -1);
+    EXPECT_EQ(s.novost2text, "Бар обонкротился и был продан");
+    EXPECT_EQ(s.bank, 5000);
+    EXPECT_EQ(s.buildings[BuildingIndex::bar].flag, -1);
+    EXPECT_EQ(random.queued_left(), 0u);
+}
+
+// Every price is drawn for the year from its own draw, after a reseed that a repeatable source ignores,
+// and the buy/sell screen is told once.
+TEST(Rules, TheSeasonsPricesAreDrawnForTheYearAndShownOnce) {
+    GameState s = new_game(1);
+    RandomSource random;
+    random.make_repeatable(1);
+    for (std::size_t i = 0; i < kPrices; ++i) random.queue_draw(0);
+    RecordingEffects fx;
+    cennik(s, random, fx);
+    EXPECT_EQ(fx.seen, Seen{"prices"});
+    EXPECT_EQ(random.queued_left(), 0u);
+    // 1999: a = 0.5, b = 1/3; round(0.5 × 499 + 1000) to the even neighbour
+    EXPECT_EQ(s.cenarabochego, 1250);
+    EXPECT_EQ(s.buildings[BuildingIndex::bar].cena, 10000);
+    EXPECT_EQ(s.possessions[PossessionIndex::castle].cena, 1000000);
+    EXPECT_EQ(s.staff[StaffIndex::ohrana].cena, 51750);
+}
+
+// A spin pays by the number of bets whichever cell won, takes the stakes on a loss, and clears the table.
+TEST(Rules, ASpinPaysByTheNumberOfBetsAndClearsTheTable) {
+    struct Case {
+        std::vector<std::size_t> cells;
+        double r;  // round(r × 12) is where the wheel stops
+        std::string told;
+        i32 tens_after;
+    };
+    const Case cases[] = {
+        {{5}, 5.0 / 12, "Поздравляю, такой выигрыш бывает только раз в жизни", 10 - 1 + 11},
+        {{1, 2, 3}, 2.0 / 12, "Поздравляю, вы выиграли много денег", 10 - 3 + 7},
+        {{1, 2, 3, 4, 5, 6}, 6.0 / 12, "Поздравляю, выигрыш", 10 - 6 + 8},
+        {{5}, 7.0 / 12, "К сожалению вы проиграли", 10 - 1},
+        {{}, 0, "Сделайте свои ставки", 10},
+    };
+    for (const Case& c : cases) {
+        CasinoVisit v;
+        v.chips.add_units(ChipUnit::ten, 10);
+        for (std::size_t cell : c.cells) EXPECT_FALSE(place_bet(v, cell));
+        RandomSource random = given_draws({c.r});
+        EXPECT_STREQ(spin(v, random).text, c.told.c_str());
+        EXPECT_EQ(v.chips.call[ChipUnit::ten], c.tens_after) << c.told;
+        EXPECT_EQ(v.stavki, 0);
+        for (std::size_t cell = 1; cell <= CasinoVisit::kCells; ++cell) EXPECT_EQ(v.stavka[cell], 0);
+    }
+}
+
+// The seventh bet is refused, and so is a bet without ten chips even after the larger units are broken.
+TEST(Rules, TheTableTakesSixBetsOfTenChipsAtMost) {
+    CasinoVisit v;
+    v.chips.add_units(ChipUnit::thirty, 3);
+    for (std::size_t cell = 1; cell <= 6; ++cell) EXPECT_FALSE(place_bet(v, cell)) << cell;
+    EXPECT_STREQ(place_bet(v, 7).text, "Ставки больше не принимаются");
+    CasinoVisit poor;
+    poor.chips.add_units(ChipUnit::five, 1);
+    EXPECT_STREQ(place_bet(poor, 1).title, "Нет");
+    EXPECT_EQ(poor.stavki, 0);
+}
