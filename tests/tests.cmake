@@ -21,6 +21,14 @@ set_tests_properties(scenario-setup/info/csv_refused PROPERTIES FIXTURES_SETUP c
 set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn" PROPERTIES
   FIXTURES_REQUIRED csv_refused TIMEOUT 60)
 
+# The layers: no folder's includes lead back to it, and the rules include nothing above them and no Qt. The
+# tangled fixture shows the check finding each kind of fault.
+add_executable(deltsar-include-check ${CMAKE_SOURCE_DIR}/tools/include_check/include_check.cpp)
+add_test(NAME layers/includes COMMAND deltsar-include-check ${CMAKE_SOURCE_DIR})
+add_test(NAME layers/includes-tangled COMMAND deltsar-include-check ${CMAKE_SOURCE_DIR}/tests/include_check/tangled)
+set_tests_properties(layers/includes-tangled PROPERTIES PASS_REGULAR_EXPRESSION
+  "game/rule.h includes the Qt header <QString>.*game/rule.h reaches up into screens.*a cycle between app game screens.*include check: 3 faults")
+
 add_test(NAME runner/failures COMMAND bash ${CMAKE_SOURCE_DIR}/tests/runner/check.sh $<TARGET_FILE:deltsar-scenario>)
 
 add_test(NAME data/desktop-entry COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/data/${DELTSAR_APP_ID}.desktop)
