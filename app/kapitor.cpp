@@ -221,6 +221,8 @@ void Kapitor::wire_hints() {
     for (const Hint& hint : kHints) {
         const std::string text = hint.text;
         control(hint.control)->set_hint(text);
+        // The main screen's hint line is emptied before each hint is written, as the game has always done;
+        // the other screens' hint lines are written over.
         control(hint.control)->on_mouse_move = [this, text] {
             txthelp->set_text("");
             txthelp->set_text(text);
