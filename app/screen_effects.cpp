@@ -69,9 +69,9 @@ class ScreenEffects final : public Effects {
         ui::screen<Kapitor>().txtsloznost->set_text(word.empty() ? ui::number_text(s.sloznost) : word);
     }
 
-    void show_prices(const GameState& s) override {
+    void show_prices(const PriceList& prices) override {
         const auto& fields = price_fields(ui::screen<buyshell>());
-        for (std::size_t row = 0; row < kPrices; ++row) fields[row]->set_number(price(s, row));
+        for (std::size_t row = 0; row < kPrices; ++row) fields[row]->set_number(prices[row]);
     }
 
     void show_exchange(const GameState& s) override {
@@ -105,8 +105,8 @@ class ScreenEffects final : public Effects {
         static_cast<et&>(*report_).set_season(season, year);
     }
 
-    void report_line(int index, const std::string& text) override {
-        ui::screen<et>().write_line(index, text);
+    void report_line(int index, std::string text) override {
+        ui::screen<et>().write_line(index, std::move(text));
     }
 
     Outcome show_report() override {

@@ -6,6 +6,7 @@
 
 #include "game/game_state.h"
 #include "game/outcome.h"
+#include "game/price_list.h"
 
 // An item with a box on the buy/sell screen: a building, a possession or a staff kind.
 using BoxedItem = std::variant<BuildingIndex, PossessionIndex, StaffIndex>;
@@ -21,8 +22,8 @@ class Effects {
     virtual void show_cash(std::int64_t dollars) = 0;
     // The panel's difficulty, which only a new game and a load write.
     virtual void show_difficulty(const GameState& s) = 0;
-    // The buy/sell screen's nineteen price fields show the state's prices.
-    virtual void show_prices(const GameState& s) = 0;
+    // The buy/sell screen's nineteen price fields show the prices.
+    virtual void show_prices(const PriceList& prices) = 0;
     // The exchange screen's fifty fields show the ten companies.
     virtual void show_exchange(const GameState& s) = 0;
     // The item's box is cleared and its handler runs: an accident takes an item as the player's sale would.
@@ -33,7 +34,7 @@ class Effects {
     virtual void show_staff_buttons(StaffIndex kind, bool shown) = 0;
     // The season report: its heading, its lines, and the report shown until the player closes it.
     virtual void begin_report(const std::string& season, i16 year) = 0;
-    virtual void report_line(int index, const std::string& text) = 0;
+    virtual void report_line(int index, std::string text) = 0;
     virtual Outcome show_report() = 0;
     // A message box, waited on.
     virtual void message(const std::string& text, const std::string& title) = 0;

@@ -66,15 +66,20 @@ std::string_view price_variable(std::size_t row) {
     return kPriceRows[row].variable;
 }
 
-i32 price(const GameState& s, std::size_t row) {
+PriceList prices_of(const GameState& s) {
+    PriceList prices{};
     // The table's places are writable ones; this only reads.
-    return price_of(const_cast<GameState&>(s), row);
+    for (std::size_t row = 0; row < kPrices; ++row) prices[row] = price_of(const_cast<GameState&>(s), row);
+    return prices;
 }
 
 void cennik(GameState& s, RandomSource& random, Effects& fx) {
     random.reseed_from_clock();
     const Year terms = year_terms(s.god);
-    for (std::size_t row = 0; row < kPriceRows.size(); ++row)
-        price_of(s, row) = saturate_round<i32>(kPriceRows[row].formula(terms, random.next()));
-    fx.show_prices(s);
+    PriceList drawn{};
+    for (std::size_t row = 0; row < kPriceRows.size(); ++row) {
+        drawn[row] = saturate_round<i32>(kPriceRows[row].formula(terms, random.next()));
+        price_of(s, row) = drawn[row];
+    }
+    fx.show_prices(drawn);
 }

@@ -2,6 +2,7 @@
 #include "game/save/ownership_marks.h"
 #include "game/save/save_file.h"
 #include "game/season/market.h"
+#include "game/season/prices.h"
 #include "screens/module1.h"
 #include "screens/persist/save_game.h"
 #include "ui/file_names.h"
@@ -22,7 +23,7 @@ bool kaploadgame() {
     s.run.nomerfaila = kLowestFreeFileHandle;
     rebuild_ownership_marks(s, fx);
     // The buy/sell screen shows the loaded prices, which are the prices the next purchase pays.
-    fx.show_prices(s);
+    fx.show_prices(prices_of(s));
     proverka(s, fx);
     poroverkabirza(s, fx);
     fx.show_difficulty(s);

@@ -17,7 +17,7 @@ class RecordingEffects final : public Effects {
     }
     void show_cash(std::int64_t dollars) override { seen.push_back("cash " + std::to_string(dollars)); }
     void show_difficulty(const GameState&) override { seen.push_back("difficulty"); }
-    void show_prices(const GameState&) override { seen.push_back("prices"); }
+    void show_prices(const PriceList&) override { seen.push_back("prices"); }
     void show_exchange(const GameState&) override { seen.push_back("exchange"); }
     void take(BoxedItem item) override { seen.push_back("take " + key(item)); }
     void mark_owned(BoxedItem item, bool owned) override {
@@ -29,7 +29,7 @@ class RecordingEffects final : public Effects {
     void begin_report(const std::string& season, i16 year) override {
         seen.push_back("report " + season + " " + ui::number_text(year));
     }
-    void report_line(int index, const std::string& text) override {
+    void report_line(int index, std::string text) override {
         seen.push_back("line " + std::to_string(index) + ": " + text);
     }
     Outcome show_report() override {
