@@ -235,5 +235,5 @@ void Kapitor::on_close_without_box() {
 }
 
 void Kapitor::load() {
-    startup_sequence(*this);
+    startup_sequence();
 }

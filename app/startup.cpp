@@ -52,7 +52,7 @@ void ask_questions(GameState& s) {
 
 }  // namespace
 
-void startup_sequence(Kapitor& screen) {
+void startup_sequence() {
     GameState& s = game();
     if (s.run.zanovo == 0) ask_questions(s);
     effects().show_difficulty(s);

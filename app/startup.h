@@ -1,13 +1,11 @@
 #pragma once
 
-class Kapitor;
-
 // Creates the main screen, which runs the start-up sequence, and shows it.
 void start_program();
 
 // The start-up sequence of a main screen being created: questions on the first screen of the run,
 // then the start values, the cheat names, the first prices and the first share figures.
-void startup_sequence(Kapitor& screen);
+void startup_sequence();
 
 // "NEW": a fresh main screen in place of the current one, without questions.
 void restart();

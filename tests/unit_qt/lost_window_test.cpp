@@ -139,7 +139,8 @@ TEST_F(LostWindow, AScreenThatStaysShownAfterItsWindowIsLostGetsANewWindow) {
     click(kapitor, "cmdbuyshell");
     ui::Form& buyshell = *ui::Program::current().find("buyshell");
     lose_next("buyshell");
-    QTest::qWaitFor([&] { return to_lose.empty() && backend.window_of(buyshell)->isVisible(); }, 10000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return to_lose.empty() && backend.window_of(buyshell)->isVisible(); }, 10000));
     EXPECT_TRUE(buyshell.shown());
     EXPECT_TRUE(backend.window_of(buyshell)->isVisible());
     EXPECT_TRUE(backend.window_of(buyshell)->windowHandle()->handle());
@@ -152,7 +153,7 @@ TEST_F(LostWindow, TheMainScreenLostIsLeftAsExitAndTheGameOverScreenLostEndsTheP
     started();
     lose_next("Kapitor");
     lose_next("gameover");
-    QTest::qWaitFor([] { return ui::Program::current().ended(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Program::current().ended(); }, 10000));
     EXPECT_TRUE(to_lose.empty());
     EXPECT_TRUE(ui::Program::current().ended());
 }
