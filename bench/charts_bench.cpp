@@ -24,7 +24,7 @@ void long_history() {
         s.nalichnie = (i * 7919) % 200000 - 50000;
         s.sostoianie = s.nalichnie + i;
         for (Company& company : s.companies) company.stoimost = 1000000 + (i * 104729) % 900000;
-        history().record(s, {});
+        history().record(s);
     }
 }
 

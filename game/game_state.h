@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/bookings.h"
 #include "game/items.h"
 #include "game/numeric.h"
 
@@ -106,4 +107,5 @@ struct GameState {
     i16 kubikdraka = 0;
 
     ProgramRun run;
+    Bookings bookings;
 };

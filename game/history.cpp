@@ -2,7 +2,15 @@
 
 #include "game/dividends.h"
 
-Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
+namespace {
+
+std::int64_t stakes_value(const GameState& s) {
+    std::int64_t value = 0;
+    for (const Company& company : s.companies) value += std::int64_t{company.pr} * company.prodazaakcii;
+    return value;
+}
+
+Snapshot take_snapshot(const GameState& s, const Bookings& booked) {
     Snapshot snap{.god = s.god,
                   .sezon = s.sezon,
                   .nalichnie = s.nalichnie,
@@ -10,6 +18,8 @@ Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
                   .kredit = s.kredit,
                   .nedvizimost = s.nedvizimost,
                   .sostoianie = s.sostoianie,
+                  .akcii = stakes_value(s),
+                  .chistiikapital = std::int64_t{s.sostoianie} + stakes_value(s) - s.kredit,
                   .dohod = s.dohod,
                   .rashod = s.rashod,
                   .dividendy = season_dividends(s),
@@ -22,17 +32,20 @@ Snapshot take_snapshot(const GameState& s, const SeasonBookings& booked) {
     return snap;
 }
 
+}  // namespace
+
 void History::begin(const GameState& s) {
     // A long life's seasons, so that a game rarely has to move its history as it grows.
     constexpr std::size_t kLongLife = 512;
     snapshots_.clear();
     snapshots_.reserve(kLongLife);
     snapshots_.push_back(take_snapshot(s, {}));
+    booked_before_ = s.bookings;
     if (on_change) on_change();
 }
 
-void History::record(const GameState& s, const SeasonBookings& booked) {
-    snapshots_.push_back(take_snapshot(s, booked));
+void History::record(const GameState& s) {
+    snapshots_.push_back(take_snapshot(s, booked_between(booked_before_, s.bookings)));
+    booked_before_ = s.bookings;
     if (on_change) on_change();
 }
-

@@ -7,18 +7,24 @@
 
 #include "game/history.h"
 
+// What a figure of a snapshot tells: when it was taken, the money then, the panel's outlook for the season
+// to come, what the season that ended booked, or a company.
+enum class FieldKind { calendar, money, outlook, booked, company };
+
 // One figure of a snapshot: the game's own variable name, the column header of the history table and
 // where the snapshot keeps it.
 struct HistoryField {
     std::string name;
     std::string caption;
-    std::int64_t (*read)(const Snapshot& snap, std::size_t company);
-    std::size_t company = 0;  // which company, for the per-company figures
+    FieldKind kind;
+    std::int64_t (*read)(const Snapshot& snap, std::size_t index);
+    std::size_t index = 0;  // which company or which booking line
 
-    std::int64_t value(const Snapshot& snap) const { return read(snap, company); }
+    std::int64_t value(const Snapshot& snap) const { return read(snap, index); }
 };
 
-// god, sezon, the money figures, then stoimost<company> and pr<company> for the ten companies.
+// god, sezon, the money figures, the outlook, itog<line> for each booking line, then stoimost<company> and
+// pr<company> for the ten companies.
 const std::vector<HistoryField>& history_fields();
 const HistoryField* find_history_field(std::string_view name);
 

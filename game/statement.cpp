@@ -1,17 +1,91 @@
 #include "game/statement.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::int64_t cash_lines(const Bookings& b) {
+    std::int64_t sum = 0;
+    for (const BookingLine& line : kBookingLines) {
+        if (line.part == BookingPart::cash) sum += b.*line.amount;
+    }
+    return sum;
+}
+
+constexpr StatementLine own(const char* name, const char* caption, BookingPart part,
+                            std::int64_t Statement::*member, bool total = false) {
+    return {.name = name, .caption = caption, .part = part, .own = member, .total = total};
+}
+
+constexpr StatementLine booked(const BookingLine& line) {
+    return {.name = line.name, .caption = line.caption, .part = line.part, .booked = line.amount};
+}
+
+void add_booked(std::vector<StatementLine>& lines, BookingPart part) {
+    for (const BookingLine& line : kBookingLines) {
+        if (line.part == part) lines.push_back(booked(line));
+    }
+}
+
+// The booked lines in their order, each part opened by its start and closed by its end.
+std::array<StatementLine, kStatementLineCount> make_lines() {
+    std::vector<StatementLine> lines{
+        own("nachalo", "Наличные в начале сезона", BookingPart::cash, &Statement::nachalo)};
+    add_booked(lines, BookingPart::cash);
+    lines.push_back(own("proisshestvia", "Происшествия и улица, всего", BookingPart::cash,
+                        &Statement::proisshestvia, true));
+    lines.push_back(own("sdelki", "Не разнесено по строкам", BookingPart::cash, &Statement::sdelki));
+    lines.push_back(own("konec", "Наличные в конце сезона", BookingPart::cash, &Statement::konec));
+    lines.push_back(
+        own("banknachalo", "Вклад в начале сезона", BookingPart::deposit, &Statement::banknachalo));
+    add_booked(lines, BookingPart::deposit);
+    lines.push_back(own("bankkonec", "Вклад в конце сезона", BookingPart::deposit, &Statement::bankkonec));
+    lines.push_back(
+        own("kreditnachalo", "Кредит в начале сезона", BookingPart::loan, &Statement::kreditnachalo));
+    add_booked(lines, BookingPart::loan);
+    lines.push_back(own("kreditkonec", "Кредит в конце сезона", BookingPart::loan, &Statement::kreditkonec));
+    std::array<StatementLine, kStatementLineCount> table{};
+    std::copy(lines.begin(), lines.end(), table.begin());
+    return table;
+}
+
+}  // namespace
+
 Statement statement(const History& history, std::size_t i) {
     const Snapshot& before = history.snapshots().at(i - 1);
     const Snapshot& after = history.snapshots().at(i);
-    const SeasonBookings& b = after.booked;
     Statement st{.nachalo = before.nalichnie,
-                 .dohod = b.dohod,
-                 .dividendy = b.dividendy,
-                 .rashod = b.rashod,
-                 .proisshestvia = b.proisshestvia,
+                 .booked = after.booked,
+                 .proisshestvia = after.booked.avarii + after.booked.ulica,
                  .konec = after.nalichnie,
-                 .procenti = b.procenti,
-                 .rostkredita = b.rostkredita};
-    st.sdelki = st.konec - st.nachalo - st.dohod - st.dividendy - st.rashod - st.proisshestvia;
+                 .banknachalo = before.bank,
+                 .bankkonec = after.bank,
+                 .kreditnachalo = before.kredit,
+                 .kreditkonec = after.kredit};
+    st.sdelki = st.konec - st.nachalo - cash_lines(st.booked);
     return st;
+}
+
+std::int64_t bank_rest(const Statement& st) {
+    const Bookings& b = st.booked;
+    return st.bankkonec - st.banknachalo - b.bankshagi - b.procenti - b.ograblenie;
+}
+
+std::int64_t kredit_rest(const Statement& st) {
+    const Bookings& b = st.booked;
+    return st.kreditkonec - st.kreditnachalo - b.kreditshagi - b.rostkredita;
+}
+
+const std::array<StatementLine, kStatementLineCount>& statement_lines() {
+    static const std::array<StatementLine, kStatementLineCount> lines = make_lines();
+    return lines;
+}
+
+const StatementLine* find_statement_line(const char* name) {
+    for (const StatementLine& line : statement_lines()) {
+        if (std::strcmp(line.name, name) == 0) return &line;
+    }
+    return nullptr;
 }

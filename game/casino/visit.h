@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/casino/chips.h"
+#include "game/game_state.h"
 #include "game/random_source.h"
 
 // A casino visit: its own cash, the chips bought, the bets on the table and where the wheel stopped.
@@ -19,6 +20,8 @@ struct CasinoVisit {
     i16 stavki = 0;
     std::array<i16, kCells + 1> stavka{};  // slot 0 is on the wheel but carries no cell
     i16 vipalo = 0;
+    i32 vhod = 0;              // the entrance paid
+    std::int64_t kupleno = 0;  // the money spent on chips
 };
 
 // What the player is told after a move: nothing, or a box with its text and title.
@@ -28,8 +31,9 @@ struct CasinoNotice {
     explicit operator bool() const { return text != nullptr; }
 };
 
-// The visit opens with the cash brought in, no chips and no bets; the casino's own luck starts afresh.
-void begin_visit(CasinoVisit& v, i32 cash, RandomSource& random);
+// The visit opens with the cash brought in less the entrance, no chips and no bets; the casino's own luck
+// starts afresh.
+void begin_visit(CasinoVisit& v, i32 cash, i32 entrance, RandomSource& random);
 
 // All chips held, as the counter shows them.
 void count_chips(CasinoVisit& v);
@@ -39,6 +43,10 @@ bool buy_chips(CasinoVisit& v, ChipUnit unit);
 
 // The money the visit leaves with: every chip changed back, and the cash.
 std::int64_t cash_out(const CasinoVisit& v);
+
+// The visit is over: its money is the player's cash again, booked as the entrance, the chips bought and what
+// came back.
+void leave_casino(GameState& s, const CasinoVisit& v);
 
 // The betting table: a bet of ten chips on a cell, and the spin that pays by the number of bets placed.
 CasinoNotice place_bet(CasinoVisit& v, std::size_t cell);

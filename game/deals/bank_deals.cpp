@@ -6,11 +6,13 @@
 
 void take_loan(GameState& s, i32 step, Effects& fx) {
     if (std::int64_t{s.kredit} + step > s.normakredita) {
-        return fx.message(
-            "Больше мы тебе ничего не дадим вот твоя норма: " + ui::number_text(s.normakredita), "Недадим");
+        return fx.message("Больше мы тебе ничего не дадим вот твоя норма: " + ui::number_text(s.normakredita),
+                          "Недадим");
     }
+    const Moved moved(s);
     s.kredit = sum(s.kredit, step);
     s.nalichnie = sum(s.nalichnie, step);
+    moved.book(s, &Bookings::vzyatkredit);
     proverka(s, fx);
 }
 
@@ -18,21 +20,27 @@ void take_loan(GameState& s, i32 step, Effects& fx) {
 void repay_loan(GameState& s, i32 step, Effects& fx) {
     if (s.kredit < step) return;
     if (s.nalichnie < step) return fx.message("Нет денег", "Нет денег");
+    const Moved moved(s);
     s.kredit = sum(s.kredit, -std::int64_t{step});
     s.nalichnie = sum(s.nalichnie, -std::int64_t{step});
+    moved.book(s, &Bookings::vozvratkredita);
     proverka(s, fx);
 }
 
 void deposit(GameState& s, i32 step, Effects& fx) {
     if (s.nalichnie < step) return;
+    const Moved moved(s);
     s.bank = sum(s.bank, step);
     s.nalichnie = sum(s.nalichnie, -std::int64_t{step});
+    moved.book(s, &Bookings::vklad);
     proverka(s, fx);
 }
 
 void withdraw(GameState& s, i32 step, Effects& fx) {
     if (s.bank < step) return;
+    const Moved moved(s);
     s.bank = sum(s.bank, -std::int64_t{step});
     s.nalichnie = sum(s.nalichnie, step);
+    moved.book(s, &Bookings::snyatie);
     proverka(s, fx);
 }

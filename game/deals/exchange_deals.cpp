@@ -8,13 +8,14 @@ void buy_stake(GameState& s, CompanyIndex c, Effects& fx) {
     Company& company = s.companies[c];
     if (company.stoimost < 0)
         return fx.message("Эта компания банкрот, у неё нельзя покупать акции", "Банкрот");
-    if (company.pr >= 100)
-        return fx.message("У вас 100% акций, больше их быть не может", "У вас уже есть");
+    if (company.pr >= 100) return fx.message("У вас 100% акций, больше их быть не может", "У вас уже есть");
     if (s.nalichnie < company.stoimostakcii) return fx.message("Нет наличных", "Нет денег");
 
     // The old dividend leaves the income and the one for the larger holding comes in.
     s.dohod = sum(s.dohod, -std::int64_t{company.dahod});
+    const Moved moved(s);
     s.nalichnie = sum(s.nalichnie, -std::int64_t{company.stoimostakcii});
+    moved.book(s, &Bookings::akciipokupka);
     company.pr += 1;
     poroverkabirza(s, fx);
     s.dohod = sum(s.dohod, company.dahod);
@@ -28,7 +29,9 @@ void sell_stake(GameState& s, CompanyIndex c, Effects& fx) {
     // The sold percent's share of the dividend, taken with the holding before the sale; the new dividend
     // is not added back.
     s.dohod = rounded(s.dohod - static_cast<double>(company.dahod) / company.pr);
+    const Moved moved(s);
     s.nalichnie = sum(s.nalichnie, company.prodazaakcii);
+    moved.book(s, &Bookings::akciiprodaza);
     company.pr -= 1;
     poroverkabirza(s, fx);
     proverka(s, fx);

@@ -8,8 +8,10 @@ namespace {
 
 // Half of the price paid comes back, the sum rounded as a whole.
 void refund_half(GameState& s, i32 kupleno) {
+    const Moved moved(s);
     s.nalichnie = rounded(static_cast<double>(s.nalichnie) + static_cast<double>(kupleno) * 50 / 100);
     s.nedvizimost = sum(s.nedvizimost, -std::int64_t{kupleno});
+    moved.book(s, &Bookings::prodazi);
 }
 
 }  // namespace
@@ -26,7 +28,9 @@ void buy_building(GameState& s, BuildingIndex b, Effects& fx) {
     item.kupleno = price;
     item.rashod = rounded(upkeep);
     s.rashod = rounded(s.rashod + upkeep);
+    const Moved moved(s);
     s.nalichnie = sum(s.nalichnie, -std::int64_t{price});
+    moved.book(s, &Bookings::pokupki);
     s.nedvizimost = sum(s.nedvizimost, price);
     item.dohod = rounded(static_cast<double>(price) * 8 / 100);
     s.dohod = sum(s.dohod, item.dohod);
@@ -61,7 +65,9 @@ void buy_possession(GameState& s, PossessionIndex p, Effects& fx) {
     item.rashod = rounded(upkeep);
     s.rashod = rounded(s.rashod + upkeep);
     item.kupleno = price;
+    const Moved moved(s);
     s.nalichnie = sum(s.nalichnie, -std::int64_t{price});
+    moved.book(s, &Bookings::pokupki);
     s.nedvizimost = sum(s.nedvizimost, price);
     fx.mark_owned(p, true);
     item.est = 1;

@@ -24,7 +24,9 @@ void hire_staff(GameState& s, StaffIndex kind, Effects& fx) {
 
     member.zarplata = rounded(wage_of(price));
     s.rashod = rounded(wage_of(price) + s.rashod);
+    const Moved moved(s);
     s.nalichnie = sum(s.nalichnie, -std::int64_t{price});
+    moved.book(s, &Bookings::nayom);
     fx.mark_owned(kind, true);
     fx.show_staff_buttons(kind, true);
     member.est = 1;
@@ -49,7 +51,9 @@ void hire_worker(GameState& s, Effects& fx) {
 
     s.rabociitop = static_cast<i16>(s.rabociitop + 1);
     s.rabocii = saturate<i16>(s.rabocii + 1);
+    const Moved moved(s);
     s.nalichnie = sum(s.nalichnie, -std::int64_t{s.cenarabochego});
+    moved.book(s, &Bookings::nayom);
     s.rabociizarplata[static_cast<std::size_t>(s.rabociitop)] = saturate_round<i16>(wage_of(s.cenarabochego));
     s.rashod = rounded(wage_of(s.cenarabochego) + s.rashod);
     proverka(s, fx);

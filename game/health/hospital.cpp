@@ -17,6 +17,7 @@ constexpr int kOverdosePenalty = 10;
 void emergency_hospital(GameState& s, Effects& fx) {
     if (s.nalichnie < kHospitalPrice) return;
     s.nalichnie -= kHospitalPrice;
+    s.bookings.gospital -= kHospitalPrice;
     const int health = s.zdorovie + kHospitalGain;
     if (health < kTopHealth + kHospitalGain) {
         fx.message("Ваш уровень здоровья увеличился на 2 пункта", "Здоровье");

@@ -50,8 +50,18 @@ void leave_news(i16& flag, std::string& text, std::string_view news) {
 
 void bank_robbery(GameState& s, RandomSource& random, int guards) {
     if (roll(random, guards + 140 - 20 * s.sloznost) != 10 || s.bank <= 0) return;
+    s.bookings.ograblenie -= s.bank;
     s.bank = 0;
     leave_news(s.novost1, s.novost1text, "Банк где хронились ваши капиталы ограбили");
+}
+
+// The sale that the box's handler books is the accident's, not the player's.
+void take_by_accident(GameState& s, Effects& fx, BuildingIndex b) {
+    const i32 cash_before = s.nalichnie;
+    const std::int64_t sold_before = s.bookings.prodazi;
+    fx.take(b);
+    s.bookings.prodazi = sold_before;
+    s.bookings.avarii += std::int64_t{s.nalichnie} - cash_before;
 }
 
 // A building goes through its box, so the buy/sell screen's own sale pays half the price back and
@@ -60,7 +70,7 @@ void building_loss(GameState& s, RandomSource& random, Effects& fx, int guards) 
     const i16 die = roll(random, guards + 150 - 20 * s.sloznost);
     for (const BuildingAccident& accident : kBuildingAccidents) {
         if (die != accident.trigger || s.buildings[accident.building].flag != -1) continue;
-        fx.take(accident.building);
+        take_by_accident(s, fx, accident.building);
         leave_news(s.novost2, s.novost2text, accident.news);
         return;
     }

@@ -22,7 +22,9 @@ Outcome count_loan_years(GameState& s, Effects& fx) {
 }
 
 void pay_interest(GameState& s, Effects& fx) {
+    const i32 before = s.bank;
     s.bank = saturate<i32>(std::int64_t{s.bank} + s.procenti);
+    s.bookings.procenti += std::int64_t{s.bank} - before;
     s.sostoianie = saturate<i32>(std::int64_t{s.nalichnie} + s.nedvizimost + s.bank);
     proverka(s, fx);
 }

@@ -6,6 +6,7 @@
 #include "game/season/endings.h"
 #include "game/season/fate.h"
 #include "game/season/health_drift.h"
+#include "game/season/last_snapshot.h"
 #include "game/season/market.h"
 #include "game/season/news.h"
 #include "game/season/prices.h"
@@ -41,32 +42,20 @@ Outcome season_report(const Turn& t, const std::string& season, i16 year) {
     return t.fx.show_report();
 }
 
-// The season's cash lines as they are booked, for the season statement.
-void book_season(GameState& s, SeasonBookings& booked) {
-    booked.dohod = s.dohod;
-    booked.dividendy = season_dividends(s);
-    booked.rashod = -std::int64_t{s.rashod};
-    book_cash(s);
-}
-
 // The season's end up to the report: every step may end the game, and then nothing after it runs.
-Outcome season_end(const Turn& t, SeasonBookings& booked) {
+Outcome season_end(const Turn& t) {
     GameState& s = t.s;
     const std::string season = s.vremia;
     const i16 year = s.god;
-    const i32 deposit_before = s.bank;
     if (advance_calendar(s, t.fx) == Outcome::game_over) return Outcome::game_over;
-    booked.procenti = std::int64_t{s.bank} - deposit_before;
     clear_bad_news(s);
     social_position_check(s);
     health_drift(s, t.random);
-    const i32 cash_before = s.nalichnie;
     sluchai(s, t.random, t.fx);
     if (street(t) == Outcome::game_over) return Outcome::game_over;
-    booked.proisshestvia = std::int64_t{s.nalichnie} - cash_before;
     if (proverkanadolgojitie(s, t.random, t.fx) == Outcome::game_over) return Outcome::game_over;
     minusdohod(s);
-    book_season(s, booked);
+    book_cash(s);
     if (death_of_old_age(s, t.fx) == Outcome::game_over) return Outcome::game_over;
     if (road_accident(s, t.fx) == Outcome::game_over) return Outcome::game_over;
     if (endgame(s, t.fx) == Outcome::game_over) return Outcome::game_over;
@@ -76,16 +65,14 @@ Outcome season_end(const Turn& t, SeasonBookings& booked) {
 }  // namespace
 
 void season_turn(GameState& s, RandomSource& random, History& history, Effects& fx) {
-    const Turn t{s, random, fx};
-    SeasonBookings booked;
-    if (season_end(t, booked) == Outcome::game_over) return;
+    LastSnapshotEffects last(s, history, fx);
+    const Turn t{s, random, last};
+    if (season_end(t) == Outcome::game_over) return;
     cennikbirza(s, random);
     poroverkabirza(s, fx);
     plusdohod(s);
     cennik(s, random, fx);
-    const i32 loan_before = s.kredit;
     grow_loan(s);
-    booked.rostkredita = std::int64_t{s.kredit} - loan_before;
     proverka(s, fx);
-    history.record(s, booked);
+    history.record(s);
 }

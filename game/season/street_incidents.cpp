@@ -27,13 +27,15 @@ constexpr std::array<StreetIncident, 5> kIncidents{{
     {9, "Вас ограбили (Наличные:-7000)", "Украли деньги", 0, 7000},
 }};
 
-// A theft never makes the cash negative, and never deepens a debt.
+// A theft never makes the cash negative, and never deepens a debt; the street's line books what was taken.
 void theft(GameState& s, i32 amount) {
+    const i32 before = s.nalichnie;
     if (s.nalichnie >= amount) {
         s.nalichnie -= amount;
     } else if (s.nalichnie >= 0) {
         s.nalichnie = 0;
     }
+    s.bookings.ulica += std::int64_t{s.nalichnie} - before;
 }
 
 // A beating at the bottom of health kills; a heavy one at -4 stops at the bottom.

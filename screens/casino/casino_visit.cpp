@@ -11,6 +11,6 @@ void casino_visit() {
     ui::screen<payvhod>().show_modal();
     ui::Form* casino = ui::Program::current().find(kazino::kName);
     if (!casino) return;
-    game().nalichnie = saturate<i32>(static_cast<kazino*>(casino)->money_out());
+    leave_casino(game(), static_cast<kazino*>(casino)->visit());
     casino->discard();
 }

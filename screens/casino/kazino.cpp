@@ -124,8 +124,8 @@ void kazino::build_chip_counter() {
         ->set_accessible_name("Строка внизу");
 }
 
-void kazino::begin(i32 cash) {
-    begin_visit(visit_, cash, random_source());
+void kazino::begin(i32 cash, i32 entrance) {
+    begin_visit(visit_, cash, entrance, random_source());
     proverka();
 }
 

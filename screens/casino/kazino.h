@@ -15,13 +15,14 @@ class kazino final : public ui::Form {
     static constexpr std::size_t kReels = CasinoVisit::kReels;
 
     kazino();
-    // The visit begins with the cash the player comes in with, before the casino is shown.
-    void begin(i32 cash);
+    // The visit begins with the cash the player comes in with, less the entrance, before the casino is shown.
+    void begin(i32 cash, i32 entrance);
 
     // The casino's own refresh of its fields, and of the main screen's cash field with the visit's cash.
     void proverka();
     // What the visit leaves with, all chips changed back into money.
     std::int64_t money_out() const { return ::cash_out(visit_); }
+    const CasinoVisit& visit() const { return visit_; }
 
   private:
     void expose_variables();

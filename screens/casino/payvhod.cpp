@@ -24,10 +24,10 @@ constexpr ui::Rect button(int index) {
 }
 
 // The entrance closes before the casino opens with the cash the player brings in.
-void enter_casino(payvhod& entrance, i32 cash) {
+void enter_casino(payvhod& entrance, i32 cash, i32 fee) {
     entrance.discard();
     kazino& casino = ui::screen<kazino>();
-    casino.begin(cash);
+    casino.begin(cash, fee);
     casino.show_modal();
 }
 
@@ -55,7 +55,7 @@ void payvhod::pay() {
         discard();
         return;
     }
-    enter_casino(*this, cash - kEntranceFee);
+    enter_casino(*this, cash, kEntranceFee);
 }
 
 // The guards let the player in free; without them the doorman stands firm and the entrance stays open.
@@ -64,5 +64,5 @@ void payvhod::set_guards_on() {
         ui::message_box("У вас нет охраны", "Нет");
         return;
     }
-    enter_casino(*this, game().nalichnie);
+    enter_casino(*this, game().nalichnie, 0);
 }

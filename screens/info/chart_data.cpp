@@ -8,7 +8,8 @@
 namespace {
 
 // The money page's lines, by the history's own names; each line takes its field's caption.
-const std::array<const char*, 5> kMoneyLines{"sostoianie", "nalichnie", "bank", "kredit", "nedvizimost"};
+const std::array<const char*, 7> kMoneyLines{"chistiikapital", "sostoianie",  "nalichnie", "bank",
+                                             "kredit",         "nedvizimost", "akcii"};
 
 std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from) {
     std::vector<std::string> points;

@@ -14,30 +14,40 @@
 
 namespace {
 
-// The captions of the statement's lines, in their order.
-const std::array<const char*, kStatementLines.size()> kLineCaptions{{
-    "Наличные в начале сезона",
-    "Доход от недвижимости",
-    "Дивиденды по акциям",
-    "Содержание и зарплата",
-    "Происшествия и улица",
-    "Ваши сделки, банк и казино",
-    "Наличные в конце сезона",
-    "Проценты на вклад",
-    "Рост кредита",
-}};
-
 using namespace ui::metrics;
 
-constexpr ui::Size kSize{760, 520};
+constexpr ui::Size kSize{780, 640};
 constexpr int kPagesTop = kMargin;
 constexpr int kChartTop = kPagesTop + kRowHeight + kSpacing;
 constexpr int kButtonsTop = kSize.h - kMargin - kButtonHeight;
 constexpr ui::Rect kChartRect{kMargin, kChartTop, kSize.w - 2 * kMargin, kButtonsTop - kSpacing - kChartTop};
-constexpr int kLineHeight = 26;
-constexpr int kStatementW = 470;
-constexpr int kFigureX = 296;
-constexpr int kStatementFigureW = kStatementW - kMargin - kFigureX;
+constexpr int kLineHeight = kRowHeight;
+constexpr int kFrameHead = 20;
+constexpr int kStatementTop = kChartTop + kRowHeight + kSpacing;
+constexpr int kColumnW = (kSize.w - 3 * kMargin) / 2;
+constexpr int kFigureX = kColumnW - kMargin - kFigureWidth;
+
+// Where each part of the statement stands: the cash in the left column, the deposit and the loan on the
+// right.
+struct StatementPart {
+    BookingPart part;
+    const char* frame;
+    const char* caption;
+    int column;
+};
+constexpr std::array<StatementPart, 3> kParts{{
+    {BookingPart::cash, "frmnalichnie", "Наличные за сезон", 0},
+    {BookingPart::deposit, "frmbank", "Вклад в банке", 1},
+    {BookingPart::loan, "frmkredit", "Кредит", 1},
+}};
+
+std::vector<const StatementLine*> shown_lines(BookingPart part) {
+    std::vector<const StatementLine*> lines;
+    for (const StatementLine& line : statement_lines()) {
+        if (line.part == part && !line.total) lines.push_back(&line);
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -68,36 +78,47 @@ grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = fal
 
 void grafiki::build_statement() {
     lblsezon = add<ui::Label>("lblsezon", ui::Rect{kMargin, kChartTop + kLabelDrop, 440, 20}, nullptr, "");
-    auto* cash =
-        add<ui::Frame>("frmnalichnie", ui::Rect{kMargin, 76, kStatementW, 20 + kCashLines * kLineHeight},
-                       nullptr, "Наличные за сезон");
-    const int aside_top = 76 + 28 + static_cast<int>(kCashLines) * kLineHeight;
-    auto* aside = add<ui::Frame>("frmvne", ui::Rect{kMargin, aside_top, kStatementW, 20 + 2 * kLineHeight},
-                                 nullptr, "Помимо наличных");
-    statement_controls_ = {lblsezon, cash, aside};
-    for (std::size_t i = 0; i < kStatementLines.size(); ++i) {
-        const std::string key = kStatementLines[i].name;
-        ui::Control* frame = i < kCashLines ? cash : aside;
-        const int y = 20 + static_cast<int>(i < kCashLines ? i : i - kCashLines) * kLineHeight;
-        add<ui::Label>("lbl" + key, ui::Rect{kMargin, y + kLabelDrop, 280, kLineHeight - kLabelDrop - 2},
-                       frame, kLineCaptions[i]);
-        auto* figure =
-            add<ui::TextField>("txt" + key, ui::Rect{kFigureX, y, kStatementFigureW, kLineHeight - 2}, frame,
-                               ui::fields::kFigure);
-        figure->set_accessible_name(kLineCaptions[i]);
-        statement_fields_.push_back(figure);
+    statement_controls_ = {lblsezon};
+    std::array<int, 2> tops{kStatementTop, kStatementTop};
+    for (const StatementPart& part : kParts) {
+        const auto lines = shown_lines(part.part);
+        const int height = kFrameHead + static_cast<int>(lines.size()) * kLineHeight + kSpacing;
+        int& top = tops[static_cast<std::size_t>(part.column)];
+        auto* frame = add<ui::Frame>(
+            part.frame, ui::Rect{kMargin + part.column * (kColumnW + kMargin), top, kColumnW, height},
+            nullptr, part.caption);
+        top += height + kSpacing;
+        statement_controls_.push_back(frame);
+        build_lines(frame, lines);
     }
-    const int buttons_top = aside_top + 28 + 2 * kLineHeight;
-    cmdprev = add<ui::Button>("cmdprev", ui::Rect{kMargin, buttons_top, 231, kButtonHeight}, nullptr,
+    const ui::Rect buttons{kColumnW + 2 * kMargin, tops[1], kColumnW, kButtonHeight};
+    const int half = (buttons.w - kSpacing) / 2;
+    cmdprev = add<ui::Button>("cmdprev", ui::Rect{buttons.x, buttons.y, half, kButtonHeight}, nullptr,
                               "◀ Предыдущий сезон");
-    cmdnext = add<ui::Button>("cmdnext", ui::Rect{kMargin + 239, buttons_top, 231, kButtonHeight}, nullptr,
-                              "Следующий сезон ▶");
+    cmdnext =
+        add<ui::Button>("cmdnext", ui::Rect{buttons.x + half + kSpacing, buttons.y, half, kButtonHeight},
+                        nullptr, "Следующий сезон ▶");
     cmdprev->set_shortcut("PgUp");
     cmdnext->set_shortcut("PgDown");
     cmdprev->on_click = [this] { step_season(-1); };
     cmdnext->on_click = [this] { step_season(1); };
     statement_controls_.push_back(cmdprev);
     statement_controls_.push_back(cmdnext);
+}
+
+void grafiki::build_lines(ui::Control* frame, const std::vector<const StatementLine*>& lines) {
+    int y = kFrameHead;
+    for (const StatementLine* line : lines) {
+        const std::string key = line->name;
+        add<ui::Label>("lbl" + key,
+                       ui::Rect{kMargin, y + kLabelDrop, kFigureX - 2 * kMargin, kLineHeight - kLabelDrop},
+                       frame, line->caption);
+        auto* figure = add<ui::TextField>("txt" + key, ui::Rect{kFigureX, y, kFigureWidth, kFieldHeight},
+                                          frame, ui::fields::kFigure);
+        figure->set_accessible_name(line->caption);
+        statement_fields_.push_back({line, figure});
+        y += kLineHeight;
+    }
 }
 
 void grafiki::load() {
@@ -125,13 +146,12 @@ void grafiki::show_statement() {
     const auto& snaps = history().snapshots();
     if (chosen_ == 0) {
         lblsezon->set_caption("Ни один сезон ещё не закончился: итогов пока нет");
-        for (ui::TextField* field : statement_fields_) field->set_text("");
+        for (const auto& shown : statement_fields_) shown.field->set_text("");
         return;
     }
     lblsezon->set_caption("Итоги сезона: " + season_label(snaps[chosen_ - 1]));
     const Statement st = statement(history(), chosen_);
-    for (std::size_t i = 0; i < kStatementLines.size(); ++i)
-        statement_fields_[i]->set_number(st.*kStatementLines[i].amount);
+    for (const auto& [line, field] : statement_fields_) field->set_number(line->amount(st));
 }
 
 void grafiki::step_season(int step) {
@@ -142,9 +162,9 @@ void grafiki::step_season(int step) {
 }
 
 void grafiki::save_table() {
-    const auto path = ui::save_file_box("Сохранить таблицу", "deltsar.csv");
-    if (!path) return;
-    const auto failure = write_history_csv(*path, history());
+    const auto typed = ui::save_file_box("Сохранить таблицу", "deltsar.csv");
+    if (!typed) return;
+    const auto failure = write_history_csv(csv_path(*typed), history());
     if (failure && failure->replaced) {
         ui::message_box("Таблица сохранена, но диск не подтвердил запись (" + failure->cause + ")",
                         "Запись не подтверждена", ui::Icon::warning);

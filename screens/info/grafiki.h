@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/statement.h"
 #include "ui/chart.h"
 #include "ui/form.h"
 
@@ -18,6 +19,7 @@ class grafiki final : public ui::Form {
 
   private:
     void build_statement();
+    void build_lines(ui::Control* frame, const std::vector<const StatementLine*>& lines);
     void show_page(int page);
     void show_statement();
     void step_season(int step);
@@ -32,7 +34,11 @@ class grafiki final : public ui::Form {
     ui::Button* cmdprev;
     ui::Button* cmdnext;
     std::vector<ui::Control*> statement_controls_;
-    std::vector<ui::TextField*> statement_fields_;
+    struct ShownLine {
+        const StatementLine* line;
+        ui::TextField* field;
+    };
+    std::vector<ShownLine> statement_fields_;
     std::size_t chosen_ = 0;    // the snapshot that ends the season shown; 0 while no season has ended
     std::size_t followed_ = 0;  // the number of snapshots when the screen last looked
 };

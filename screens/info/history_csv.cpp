@@ -1,17 +1,74 @@
 #include "screens/info/history_csv.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "game/history_fields.h"
+#include "game/statement.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kSeparator = ';';
+
+// A text with the separator or a quote goes in quotes, its quotes doubled.
+std::string cell(const std::string& text) {
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string header() {
+    std::string row = "Сезон";
+    for (const HistoryField& field : history_fields()) {
+        if (field.kind == FieldKind::money) row += kSeparator + cell(field.caption);
+    }
+    for (const StatementLine& line : statement_lines()) row += kSeparator + cell(line.caption);
+    for (const HistoryField& field : history_fields()) {
+        if (field.kind == FieldKind::company) row += kSeparator + cell(field.caption);
+    }
+    return row;
+}
+
+std::string season_row(const History& history, std::size_t i) {
+    const Snapshot& ended = history.snapshots()[i - 1];
+    const Snapshot& snap = history.snapshots()[i];
+    std::string row = cell(season_label(ended));
+    for (const HistoryField& field : history_fields()) {
+        if (field.kind == FieldKind::money) row += kSeparator + std::to_string(field.value(snap));
+    }
+    const Statement st = statement(history, i);
+    for (const StatementLine& line : statement_lines()) row += kSeparator + std::to_string(line.amount(st));
+    for (const HistoryField& field : history_fields()) {
+        if (field.kind == FieldKind::company) row += kSeparator + std::to_string(field.value(snap));
+    }
+    return row;
+}
+
+}  // namespace
 
 std::string history_csv(const History& history) {
-    std::string table = "Сезон";
-    for (const HistoryField& field : history_fields()) table += "," + field.caption;
-    table += "\n";
-    for (const Snapshot& snap : history.snapshots()) {
-        table += season_label(snap);
-        for (const HistoryField& field : history_fields()) table += "," + std::to_string(field.value(snap));
-        table += "\n";
+    std::string table(kByteOrderMark);
+    table += header();
+    table += kLineEnd;
+    for (std::size_t i = 1; i < history.snapshots().size(); ++i) {
+        table += season_row(history, i);
+        table += kLineEnd;
     }
     return table;
+}
+
+std::string csv_path(const std::string& typed) {
+    constexpr std::string_view kExtension = ".csv";
+    if (typed.size() >= kExtension.size()) {
+        std::string tail = typed.substr(typed.size() - kExtension.size());
+        std::transform(tail.begin(), tail.end(), tail.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (tail == kExtension) return typed;
+    }
+    return typed + std::string(kExtension);
 }
 
 std::optional<WriteFailure> write_history_csv(const std::string& path, const History& history) {

@@ -6,8 +6,13 @@
 #include "game/files/file_writer.h"
 #include "game/history.h"
 
-// The whole history as a table: a header row in Russian, then a row per snapshot, its season first.
+// The whole history as a table a Russian spreadsheet opens as it is: UTF-8 with a byte-order mark, cells
+// apart by ";", lines ended by CR LF. A header row, then a row per season that ended, named after it: the
+// money at its end, every line of its statement, and the companies.
 std::string history_csv(const History& history);
 
-// Writes the table to the file as UTF-8, as every file of the game is written; what went wrong, if anything.
+// The name the table is saved under: ".csv" is added when the player typed a name without it.
+std::string csv_path(const std::string& typed);
+
+// Writes the table through the game's one writer; what went wrong, if anything.
 std::optional<WriteFailure> write_history_csv(const std::string& path, const History& history);

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "game/history.h"
+#include "game/history_fields.h"
+#include "game/statement.h"
 #include "screens/info/grafiki.h"
 #include "screens/info/history_csv.h"
 #include "screens/module1.h"
@@ -65,7 +67,7 @@ void fill_history() {
         if (i == 0)
             history().begin(s);
         else
-            history().record(s, {});
+            history().record(s);
     }
 }
 
@@ -99,7 +101,8 @@ class Charts : public ::testing::Test {
 };
 
 TEST_F(Charts, MoneyPageDrawsEveryFigureSeasonBySeason) {
-    const QStringList names{"Состояние", "Наличные", "В банке", "Кредит", "Недвижимость"};
+    const QStringList names{"Чистый капитал", "Состояние",    "Наличные", "В банке",
+                            "Кредит",         "Недвижимость", "Акции"};
     for (const QString& name : names) ASSERT_NE(line("chdengi", name), nullptr) << name.toStdString();
     const QList<QPointF> cash = line("chdengi", "Наличные")->points();
     ASSERT_EQ(cash.size(), 3);
@@ -110,7 +113,7 @@ TEST_F(Charts, MoneyPageDrawsEveryFigureSeasonBySeason) {
     EXPECT_EQ(line("chdengi", "Кредит")->points().at(2).y(), 1050);
     // what hovering a point tells
     const auto* model = static_cast<ui::Chart*>(screen().control("chdengi"));
-    EXPECT_EQ(model->point_text(1, 1), "Наличные, Лето 1999: -20000");
+    EXPECT_EQ(model->point_text(2, 1), "Наличные, Лето 1999: -20000");
 }
 
 TEST_F(Charts, ANegativeValueIsDrawnBelowTheZeroLine) {
@@ -132,8 +135,8 @@ TEST_F(Charts, LegendEntriesSwitchTheirLinesAndTheChoiceOutlivesANewSeason) {
     QLegendMarker* marker = view("chdengi").chart()->legend()->markers(cash).at(0);
     emit marker->clicked();
     EXPECT_FALSE(cash->isVisible());
-    EXPECT_FALSE(static_cast<ui::Chart*>(screen().control("chdengi"))->series().at(1).visible);
-    history().record(GameState{}, {});
+    EXPECT_FALSE(static_cast<ui::Chart*>(screen().control("chdengi"))->series().at(2).visible);
+    history().record(GameState{});
     screen().refresh();
     EXPECT_FALSE(line("chdengi", "Наличные")->isVisible());
     EXPECT_EQ(line("chdengi", "Наличные")->points().size(), 4);
@@ -170,27 +173,73 @@ TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {
     EXPECT_EQ(held->points().at(1).y(), 4000000);
 }
 
-TEST_F(Charts, TheTableHasAHeaderAndARowPerSnapshot) {
+// A spreadsheet's reading of the table: the byte-order mark, then rows ended by CR LF of cells apart by
+// ";", a quoted cell keeping its separators and doubled quotes.
+std::vector<std::vector<std::string>> read_spreadsheet(const std::string& bytes) {
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
+    std::vector<std::vector<std::string>> rows(1);
+    std::string cell;
+    bool quoted = false;
+    for (std::size_t i = 3; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quoted && c == '"' && i + 1 < bytes.size() && bytes[i + 1] == '"') {
+            cell += c;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == ';') {
+            rows.back().push_back(std::exchange(cell, {}));
+        } else if (!quoted && c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            rows.back().push_back(std::exchange(cell, {}));
+            rows.emplace_back();
+            ++i;
+        } else {
+            EXPECT_FALSE(!quoted && c == '\n') << "a bare LF at byte " << i;
+            cell += c;
+        }
+    }
+    EXPECT_TRUE(rows.back().empty() && cell.empty()) << "the last row ends with CR LF";
+    rows.pop_back();
+    return rows;
+}
+
+TEST_F(Charts, TheTableReadsBackAsTheHistoryAndItsStatements) {
     QTemporaryDir dir;
-    chooser.path = dir.filePath("grafiki.csv").toStdString();
+    chooser.path = dir.filePath("grafiki").toStdString();
     static_cast<ui::Button*>(screen().control("cmdsave"))->player_click();
-    std::ifstream file(chooser.path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(text.str(), history_csv(history()));
-    std::vector<std::string> rows;
-    for (std::string row; std::getline(text, row);) rows.push_back(row);
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_TRUE(rows[0].starts_with("Сезон,Год,Номер сезона,Наличные,В банке,Кредит,")) << rows[0];
-    EXPECT_TRUE(rows[2].starts_with("Лето 1999,1999,2,-20000,0,1000,")) << rows[2];
-    EXPECT_TRUE(rows[3].ends_with(",12,0,0,0,0,0,0,0,0,0")) << rows[3];
+    std::ifstream file(chooser.path + ".csv", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const auto rows = read_spreadsheet(bytes.str());
+    const Snapshots& snaps = history().snapshots();
+    ASSERT_EQ(rows.size(), snaps.size());
+    const std::vector<std::string>& header = rows[0];
+    auto column = [&header](const std::string& caption) {
+        const auto at = std::find(header.begin(), header.end(), caption);
+        EXPECT_EQ(std::count(header.begin(), header.end(), caption), 1) << caption;
+        return static_cast<std::size_t>(at - header.begin());
+    };
+    for (std::size_t i = 1; i < snaps.size(); ++i) {
+        const std::vector<std::string>& row = rows[i];
+        ASSERT_EQ(row.size(), header.size());
+        EXPECT_EQ(row[0], season_label(snaps[i - 1]));
+        for (const HistoryField& field : history_fields()) {
+            if (field.kind != FieldKind::money && field.kind != FieldKind::company) continue;
+            EXPECT_EQ(row[column(field.caption)], std::to_string(field.value(snaps[i]))) << field.name;
+        }
+        const Statement st = statement(history(), i);
+        for (const StatementLine& line : statement_lines())
+            EXPECT_EQ(row[column(line.caption)], std::to_string(line.amount(st))) << line.name;
+    }
+    EXPECT_EQ(rows[2][column("Наличные")], "30000");
+    EXPECT_EQ(rows[2][column("Кредит в начале сезона")], "1000");
 }
 
 TEST_F(Charts, AVeryLongGameKeepsEveryExtremeOfALine) {
     GameState s;
     for (int i = 0; i < 10000; ++i) {
         s.nalichnie = i == 7777 ? -500000 : (i == 3333 ? 900000 : i);
-        history().record(s, {});
+        history().record(s);
     }
     screen().refresh();
     const QList<QPointF> cash = line("chdengi", "Наличные")->points();

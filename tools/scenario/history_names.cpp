@@ -45,14 +45,12 @@ HistoryReading read_snapshot(const std::string& rest) {
 
 HistoryReading read_statement(const std::string& rest) {
     const auto indexed = split_index(rest);
-    const auto line =
-        std::find_if(kStatementLines.begin(), kStatementLines.end(),
-                     [&](const StatementLine& l) { return indexed && indexed->base == l.name; });
-    if (line == kStatementLines.end()) return "a line of the statement as itogi.LINE(i), found itogi." + rest;
+    const StatementLine* line = indexed ? find_statement_line(indexed->base.c_str()) : nullptr;
+    if (!line) return "a line of the statement as itogi.LINE(i), found itogi." + rest;
     if (indexed->index == 0)
         return std::string("a season's statement from itogi.LINE(1), found itogi." + rest);
     if (indexed->index >= history().snapshots().size()) return no_snapshot(indexed->index);
-    return statement(history(), indexed->index).*line->amount;
+    return line->amount(statement(history(), indexed->index));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "game/statement.h"
+
 namespace {
 
 struct Report {
@@ -69,5 +71,15 @@ std::vector<std::string> broken_invariants(const GameState& s, long dividend_sla
         report.check(company.krizis >= 0 && company.krizis <= 5,
                      name + " bad news " + std::to_string(company.krizis));
     }
+    return report.broken;
+}
+
+std::vector<std::string> broken_statement(const History& history, std::size_t i) {
+    const Statement st = statement(history, i);
+    const std::string season = "season " + std::to_string(i) + ": ";
+    Report report;
+    report.check(st.sdelki == 0, season + "sdelki " + std::to_string(st.sdelki));
+    report.check(bank_rest(st) == 0, season + "the deposit's lines leave " + std::to_string(bank_rest(st)));
+    report.check(kredit_rest(st) == 0, season + "the loan's lines leave " + std::to_string(kredit_rest(st)));
     return report.broken;
 }

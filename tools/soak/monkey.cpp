@@ -183,7 +183,12 @@ void Monkey::check() {
     if (ui::Program::current().ended()) return;
     // Every stake sale since the soak began bounds the income's rounding drift; a load brings back a
     // drift from earlier in the same soak, and a restart clears it.
-    const auto broken = broken_invariants(game(), stake_sales_, !fortune_stale_);
+    auto broken = broken_invariants(game(), stake_sales_, !fortune_stale_);
+    const std::size_t snapshots = history().snapshots().size();
+    if (snapshots < statements_checked_) statements_checked_ = 1;
+    for (; statements_checked_ < snapshots; ++statements_checked_) {
+        for (auto& b : broken_statement(history(), statements_checked_)) broken.push_back(b);
+    }
     if (broken.empty()) return;
     std::string what = "step " + std::to_string(done_) + ":";
     for (const auto& b : broken) what += " " + b + ";";

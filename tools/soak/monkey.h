@@ -36,6 +36,7 @@ class Monkey final : public ui::Automation {
     long steps_;
     long done_ = 0;
     long stake_sales_ = 0;
+    std::size_t statements_checked_ = 1;  // the snapshots whose statements have been checked
     bool fortune_stale_ = false;
     ui::HeadlessBackend backend_;
     std::optional<std::string> failure_;
