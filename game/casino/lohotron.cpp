@@ -30,7 +30,8 @@ bool tusovkaloh(CasinoVisit& v) {
 LohotronPull pull_lohotron(CasinoVisit& v, RandomSource& random) {
     if (v.chips.call[ChipUnit::five] <= 0) return {{"Нет фишек", "Нет"}};
     v.chips.add_units(ChipUnit::five, -1);
-    LohotronPull pull{.pulled = true};
+    LohotronPull pull;
+    pull.pulled = true;
     for (int& face : pull.faces) {
         v.vipalo = saturate_round<i16>(random.next() * 2);
         face = v.vipalo;
