@@ -36,3 +36,7 @@ void History::record(const GameState& s, const SeasonBookings& booked) {
     if (on_change) on_change();
 }
 
+void History::resume(Snapshots kept) {
+    snapshots_ = std::move(kept);
+    if (on_change) on_change();
+}

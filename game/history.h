@@ -46,6 +46,8 @@ class History {
     // A new game or a load: the history starts again from the state as it is.
     void begin(const GameState& s);
     void record(const GameState& s, const SeasonBookings& booked);
+    // A load that found its game's own history beside the save goes on from it.
+    void resume(Snapshots kept);
     const Snapshots& snapshots() const { return snapshots_; }
 
     // Told after every new snapshot, so that the charts on screen follow the game.

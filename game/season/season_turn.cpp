@@ -75,10 +75,10 @@ Outcome season_end(const Turn& t, SeasonBookings& booked) {
 
 }  // namespace
 
-void season_turn(GameState& s, RandomSource& random, History& history, Effects& fx) {
+Outcome season_turn(GameState& s, RandomSource& random, History& history, Effects& fx) {
     const Turn t{s, random, fx};
     SeasonBookings booked;
-    if (season_end(t, booked) == Outcome::game_over) return;
+    if (season_end(t, booked) == Outcome::game_over) return Outcome::game_over;
     cennikbirza(s, random);
     poroverkabirza(s, fx);
     plusdohod(s);
@@ -88,4 +88,5 @@ void season_turn(GameState& s, RandomSource& random, History& history, Effects& 
     booked.rostkredita = std::int64_t{s.kredit} - loan_before;
     proverka(s, fx);
     history.record(s, booked);
+    return Outcome::goes_on;
 }
