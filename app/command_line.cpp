@@ -9,10 +9,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: deltsar [ПАРАМЕТР]...\n"
+    "Использование: deltsar [ПАРАМЕТР]... [ФАЙЛ.dlr]\n"
     "Дельцарь — пошаговая экономическая игра о жизни делового человека.\n"
+    "С ФАЙЛОМ игра начинается с записанной в нём игры, без вопросов.\n"
     "\n"
     "Параметры:\n"
+    "  --continue      продолжить последнюю игру: загрузить самое новое автосохранение\n"
     "  -h, --help      показать эту справку и выйти\n"
     "  -v, --version   показать версию и лицензию и выйти\n"
     "\n"
@@ -68,7 +70,7 @@ int refuse(std::ostream& err, std::string_view what, std::string_view arg) {
 }  // namespace
 
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::string_view version,
-                                       std::ostream& out, std::ostream& err) {
+                                       std::ostream& out, std::ostream& err, StartRequest& start) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
@@ -79,10 +81,19 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
             out << "Дельцарь " << version << "\n" << credits::kLicenceLine << "\n";
             return 0;
         }
+        if (arg == "--continue") {
+            start.continue_last = true;
+            continue;
+        }
+        if (!arg.starts_with('-') && start.file.empty()) {
+            start.file = std::string(arg);
+            continue;
+        }
         if (!arg.starts_with('-') || arg == "-" || arg == "--") return refuse(err, "лишний аргумент", arg);
         const QtOption* option = qt_option(arg);
         if (!option) return refuse(err, "неизвестный параметр", arg);
         if (option->takes_value && arg.find('=') == std::string_view::npos) ++i;
     }
+    if (start.continue_last && !start.file.empty()) return refuse(err, "лишний аргумент", start.file);
     return std::nullopt;
 }

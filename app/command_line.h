@@ -4,8 +4,11 @@
 #include <ostream>
 #include <string_view>
 
-// The game's own options: "--help" and "--version" answer on the terminal, anything else unknown is
-// refused; Qt's own options ("-platform", "-style", ...) are left for Qt. The exit status when the program
-// is to end with the answer, nothing when the game is to start.
+#include "app/start_request.h"
+
+// The game's own options: "--help" and "--version" answer on the terminal, "--continue" or one save file
+// go into `start`, anything else unknown is refused; Qt's own options ("-platform", "-style", ...) are
+// left for Qt. The exit status when the program is to end with the answer, nothing when the game is to
+// start.
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::string_view version,
-                                       std::ostream& out, std::ostream& err);
+                                       std::ostream& out, std::ostream& err, StartRequest& start);

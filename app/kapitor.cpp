@@ -11,6 +11,7 @@
 #include "screens/health/doctor.h"
 #include "screens/info/info_screens.h"
 #include "screens/module1.h"
+#include "screens/persist/autosave.h"
 #include "screens/persist/save_dialog.h"
 #include "screens/trade/open_trade.h"
 #include "ui/field_styles.h"
@@ -86,6 +87,17 @@ struct ButtonSpec {
     void (*action)();
 };
 
+// The season that begins is kept as it begins; a season that ended the game is not.
+void end_season() {
+    if (season_turn(game(), random_source(), history(), effects()) == Outcome::goes_on) autosave();
+}
+
+// The game the player leaves is kept as it was left.
+void leave_game() {
+    autosave();
+    show_game_over();
+}
+
 constexpr ui::Rect side(int slot) {
     return {kMargin, kSideTop + slot * kSideStep, kPanelWidth, kButtonHeight};
 }
@@ -103,7 +115,7 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdhospital", "Экстренная госпитализация 100000$", nullptr, side(2),
      [] { emergency_hospital(game(), effects()); }},
     {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), restart},
-    {"cmdexit", "Выход", "Frame1", file_button(0, kColumn2), show_game_over},
+    {"cmdexit", "Выход", "Frame1", file_button(0, kColumn2), leave_game},
     {"cmdabout", "About", "Frame1", file_button(1, kColumn1), show_about},
     {"vmdhelp2", "Help", "Frame1", file_button(1, kColumn2), show_help},
     {"cmdsave", "Save", "Frame1", file_button(2, kColumn1), open_save_dialog},
@@ -112,7 +124,7 @@ const std::array<ButtonSpec, 16> kButtons{{
      "Конец сезона",
      "Frame2",
      {kColumn1, kMargin, kRightWidth - 2 * kMargin, kEndTurnHeight},
-     [] { season_turn(game(), random_source(), history(), effects()); }},
+     end_season},
     {"cmdbuyshell", "Куп./Прод.", "Frame2", season_button(0, kColumn1), open_buyshell},
     {"cmdbizja", "Биржа", "Frame2", season_button(0, kColumn2), open_birja},
     {"cmdbankir", "Банк", "Frame2", season_button(1, kColumn1), open_bankir},

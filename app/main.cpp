@@ -21,7 +21,9 @@ constexpr const char* kNoDesktop =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr)) return *status;
+    StartRequest start;
+    if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr, start))
+        return *status;
     ui::qt::name_the_application(DELTSAR_APP_ID, "Дельцарь");
     const auto app = ui::qt::open_on_desktop(argc, argv, kNoDesktop);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::qt::game_icon());
     ui::qt::QtBackend backend;
     ui::Program::begin(backend);
-    start_program();
+    start_program(start);
     if (ui::Program::current().ended()) return 0;
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "app/kapitor.h"
 #include "app/screen_effects.h"
@@ -10,6 +12,8 @@
 #include "game/season/market.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
+#include "screens/persist/autosave.h"
+#include "screens/persist/game_files.h"
 #include "screens/trade/buyshell.h"
 #include "ui/number_text.h"
 #include "ui/player_name.h"
@@ -50,11 +54,46 @@ void ask_questions(GameState& s) {
     ui::screen<sloznostigri>().show_modal();
 }
 
+StartRequest pending_request;
+
+struct OpenedGame {
+    GameState state;
+    std::string path;
+};
+
+// The game the command line names, read before any question; a file that is not a sound save is told and
+// the game starts as usual. `note` says what the player should know instead.
+std::optional<OpenedGame> open_requested(std::string& note) {
+    StartRequest request = std::exchange(pending_request, {});
+    if (request.continue_last) {
+        const auto newest = newest_autosave();
+        if (!newest) {
+            note = "Автосохранённых игр нет: начата новая игра";
+            return std::nullopt;
+        }
+        request.file = *newest;
+    }
+    if (request.file.empty()) return std::nullopt;
+    auto loaded = read_game_or_tell(request.file);
+    if (!loaded) return std::nullopt;
+    return OpenedGame{std::move(*loaded), request.file};
+}
+
+// The opened game was never started in this run: a restart begins its player again at the loaded age.
+void adopt_opened(OpenedGame opened) {
+    adopt_loaded_game(std::move(opened.state), opened.path);
+    GameState& s = game();
+    s.nachvozrast = s.vozrast;
+    s.run.otvetvozrast = std::to_string(s.vozrast);
+}
+
 }  // namespace
 
 void startup_sequence() {
     GameState& s = game();
-    if (s.run.zanovo == 0) ask_questions(s);
+    std::string note;
+    auto opened = s.run.zanovo == 0 ? open_requested(note) : std::nullopt;
+    if (s.run.zanovo == 0 && !opened) ask_questions(s);
     effects().show_difficulty(s);
     s = start_values(s);
     clear_buyshell_for_restart();
@@ -63,9 +102,12 @@ void startup_sequence() {
     proverka(s, effects());
     poroverkabirza(s, effects());
     history().begin(s);
+    if (opened) adopt_opened(std::move(*opened));
+    if (!note.empty()) ui::screen<Kapitor>().txthelp->set_text(note);
 }
 
-void start_program() {
+void start_program(StartRequest request) {
+    pending_request = std::move(request);
     show_effects_on(screen_effects());
     ui::screen<Kapitor>().show();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-// Creates the main screen, which runs the start-up sequence, and shows it.
-void start_program();
+#include "app/start_request.h"
+
+// Creates the main screen, which runs the start-up sequence, and shows it. A start request is served by
+// the first main screen of the run.
+void start_program(StartRequest request = {});
 
 // The start-up sequence of a main screen being created: questions on the first screen of the run,
 // then the start values, the cheat names, the first prices and the first share figures.

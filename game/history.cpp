@@ -10,6 +10,8 @@ std::int64_t stakes_value(const GameState& s) {
     return value;
 }
 
+}  // namespace
+
 Snapshot take_snapshot(const GameState& s, const Bookings& booked) {
     Snapshot snap{.god = s.god,
                   .sezon = s.sezon,
@@ -32,8 +34,6 @@ Snapshot take_snapshot(const GameState& s, const Bookings& booked) {
     return snap;
 }
 
-}  // namespace
-
 void History::begin(const GameState& s) {
     // A long life's seasons, so that a game rarely has to move its history as it grows.
     constexpr std::size_t kLongLife = 512;
@@ -47,5 +47,11 @@ void History::begin(const GameState& s) {
 void History::record(const GameState& s) {
     snapshots_.push_back(take_snapshot(s, booked_between(booked_before_, s.bookings)));
     booked_before_ = s.bookings;
+    if (on_change) on_change();
+}
+
+void History::resume(Snapshots kept, const Bookings& pending, const GameState& s) {
+    snapshots_ = std::move(kept);
+    booked_before_ = booked_between(pending, s.bookings);
     if (on_change) on_change();
 }

@@ -29,6 +29,9 @@ struct Snapshot {
 // In one block, so that a season's record is a copy into room already there.
 using Snapshots = std::vector<Snapshot>;
 
+// The state as a snapshot, with what the season that ends with it booked.
+Snapshot take_snapshot(const GameState& s, const Bookings& booked);
+
 // The snapshots of the running game, the first at its start or load, then one a season.
 class History {
   public:
@@ -36,6 +39,11 @@ class History {
     void begin(const GameState& s);
     // A season has ended, or the game has: what was booked since the last snapshot goes with it.
     void record(const GameState& s);
+    // A load that found its game's own history beside the save goes on from it, with what the season under
+    // way had booked when the game was saved.
+    void resume(Snapshots kept, const Bookings& pending, const GameState& s);
+    // What the season under way has booked so far.
+    Bookings pending(const GameState& s) const { return booked_between(booked_before_, s.bookings); }
     const Snapshots& snapshots() const { return snapshots_; }
 
     // Told after every new snapshot, so that the charts on screen follow the game.

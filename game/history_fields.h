@@ -12,15 +12,18 @@
 enum class FieldKind { calendar, money, outlook, booked, company };
 
 // One figure of a snapshot: the game's own variable name, the column header of the history table and
-// where the snapshot keeps it.
+// where the snapshot keeps it, both ways.
 struct HistoryField {
     std::string name;
     std::string caption;
     FieldKind kind;
     std::int64_t (*read)(const Snapshot& snap, std::size_t index);
+    // False, and the snapshot unchanged, for a value outside the figure's range.
+    bool (*write)(Snapshot& snap, std::size_t index, std::int64_t value);
     std::size_t index = 0;  // which company or which booking line
 
     std::int64_t value(const Snapshot& snap) const { return read(snap, index); }
+    bool set(Snapshot& snap, std::int64_t v) const { return write(snap, index, v); }
 };
 
 // god, sezon, the money figures, the outlook, itog<line> for each booking line, then stoimost<company> and

@@ -11,6 +11,8 @@ struct Module1 {
     GameState state;
     History history;
     RandomSource random;
+    // An autosave that failed has been told; the next failure is not told again until one succeeds.
+    bool autosave_failure_told = false;
 };
 
 Module1& module1();

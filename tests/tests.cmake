@@ -3,7 +3,8 @@ file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.c
 add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
 target_link_libraries(deltsar-unit-tests PRIVATE deltsar_game GTest::gtest_main)
 include(GoogleTest)
-gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+  "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/unit/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/unit/config")
 
 file(GLOB_RECURSE SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scn)
 foreach(script ${SCENARIOS})
@@ -72,5 +73,5 @@ load_charts_module(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 foreach(desktop 1600x1000 1920x1080)
   gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_SUFFIX "/${desktop}" PROPERTIES ENVIRONMENT
-    "DELTSAR_DESKTOP=${desktop}")
+    "DELTSAR_DESKTOP=${desktop};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/qt-${desktop}/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/qt-${desktop}/config")
 endforeach()

@@ -64,10 +64,10 @@ Outcome season_end(const Turn& t) {
 
 }  // namespace
 
-void season_turn(GameState& s, RandomSource& random, History& history, Effects& fx) {
+Outcome season_turn(GameState& s, RandomSource& random, History& history, Effects& fx) {
     LastSnapshotEffects last(s, history, fx);
     const Turn t{s, random, last};
-    if (season_end(t) == Outcome::game_over) return;
+    if (season_end(t) == Outcome::game_over) return Outcome::game_over;
     cennikbirza(s, random);
     poroverkabirza(s, fx);
     plusdohod(s);
@@ -75,4 +75,5 @@ void season_turn(GameState& s, RandomSource& random, History& history, Effects& 
     grow_loan(s);
     proverka(s, fx);
     history.record(s);
+    return Outcome::goes_on;
 }

@@ -44,11 +44,15 @@ check 2 '' "deltsar: неизвестный параметр «--bogus»
 $hint" --bogus
 check 2 '' "deltsar: неизвестный параметр «-x»
 $hint" -reverse -x
+check 2 '' "deltsar: лишний аргумент «vtoraia\.dlr»
+$hint" igra.dlr vtoraia.dlr
 check 2 '' "deltsar: лишний аргумент «igra\.dlr»
-$hint" igra.dlr
+$hint" --continue igra.dlr
 # Without any display, and with one that is not there.
 check 1 '' "$no_desktop"
 check 1 '' "$no_desktop" -style=Fusion -reverse
+check 1 '' "$no_desktop" --continue
+check 1 '' "$no_desktop" -style Fusion igra.dlr
 desktop=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999)
 check 1 '' "$no_desktop"
 echo "command line: $passed passed, $failed failed"

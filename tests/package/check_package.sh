@@ -19,6 +19,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/games/deltsar ./usr/lib/deltsar/libdeltsar-charts.so ./usr/share/man/man6/deltsar.6.gz \
     ./usr/share/doc/deltsar/changelog.gz ./usr/share/doc/deltsar/copyright \
     ./usr/share/applications/org.example.deltsar.desktop ./usr/share/metainfo/org.example.deltsar.metainfo.xml \
+    ./usr/share/mime/packages/org.example.deltsar.xml \
     ./usr/share/icons/hicolor/scalable/apps/deltsar.svg \
     ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/deltsar.png; do
     grep -qxF "$path" <<<"$contents" || fail "missing from the package: $path"
@@ -31,6 +32,16 @@ dpkg-deb -x "$deb" "$unpacked"
 for binary in usr/games/deltsar usr/lib/deltsar/libdeltsar-charts.so; do
     file -b "$unpacked/$binary" | grep -q ', stripped' || fail "not stripped: $binary"
 done
+
+# The save file's type, as shared-mime-info's own tool builds the database from the package's XML alone: a
+# file manager then knows a .dlr as a saved game.
+mime="$out/mime-root/mime"
+rm -rf "$out/mime-root" && mkdir -p "$mime/packages"
+cp "$unpacked/usr/share/mime/packages/org.example.deltsar.xml" "$mime/packages/"
+XDG_DATA_DIRS="$out/mime-root" update-mime-database "$mime" 2>&1 | grep . &&
+    fail "update-mime-database found faults in the save file's type"
+grep -qxF '50:application/x-deltsar-save:*.dlr' "$mime/globs2" || fail "a .dlr is not application/x-deltsar-save"
+grep -qxF 'application/x-deltsar-save:deltsar' "$mime/icons" || fail "the save file's type has not the game's icon"
 
 # One application id: the desktop entry's name and window class, the metadata's id and what it launches.
 id=org.example.deltsar

@@ -324,7 +324,7 @@ TEST_F(DesktopManners, TheSaveDialogSavesOnEnterAfterTheName) {
     click(kapitor(), "cmdsave");
     EXPECT_TRUE(play.steps.empty());
     EXPECT_EQ(ui::Program::current().find(savegame::kName), nullptr);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rukopis.dlr"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"rukopis.dlr", "rukopis.dlr.history"}));
 }
 
 TEST_F(DesktopManners, TitlesAreTheCaptionsAndWindowsAreWindowsToAScreenReader) {

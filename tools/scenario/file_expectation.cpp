@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
@@ -49,6 +50,14 @@ std::optional<std::string> from_hex(const std::string& text) {
 }  // namespace
 
 void Runner::expect_file(const std::vector<Token>& args) {
+    if (args.size() == 4 && args[1].quoted && args[2].text == "exists" && !args[3].quoted &&
+        (args[3].text == "yes" || args[3].text == "no")) {
+        std::error_code error;
+        const bool exists = std::filesystem::exists(std::filesystem::symlink_status(args[1].text, error));
+        if (exists != (args[3].text == "yes"))
+            fail("a file " + quoted(args[1].text) + (exists ? " absent, found it there" : ", found none"));
+        return;
+    }
     const auto number = args.size() == 6 ? parse_integer(args[3].text) : std::nullopt;
     const auto wanted = args.size() == 6 ? from_hex(args[5].text) : std::nullopt;
     if (!number || !wanted || !args[1].quoted || args[2].text != "line" || args[4].text != "bytes")

@@ -8,6 +8,7 @@
 
 #include "art/drawings.h"
 #include "screens/module1.h"
+#include "tools/scenario/player_places.h"
 #include "tools/scenario/runner.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/qt/game_font.h"
@@ -40,8 +41,9 @@ void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 std::optional<std::string> run_file(const std::string& file, const RunOptions& options) {
+    const PlayerPlaces places;
     bool readable = false;
-    const scenario::Script script = scenario::read_script(file, readable);
+    const scenario::Script script = scenario::read_script(file, readable, places.data());
     if (!readable) return file + ":0: a readable script, found none";
     reset_module1();
     module1().random.make_repeatable(1);
@@ -62,6 +64,11 @@ std::optional<std::string> run_file(const std::string& file, const RunOptions& o
     ui::Program::begin(*backend);
     scenario::Runner runner(script, *player, options.gui, options.shots);
     relay.runner = &runner;
+    runner.fresh_run = [&backend] {
+        reset_module1();
+        module1().random.make_repeatable(1);
+        ui::Program::begin(*backend);
+    };
     // A script runs in its own directory, where the file dialog's lists start, wherever it was started.
     std::error_code ignored;
     const auto started_in = std::filesystem::current_path(ignored);

@@ -1,5 +1,8 @@
 #include "tools/scenario/runner.h"
 
+#include <sstream>
+
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "game/state_table.h"
 #include "screens/module1.h"
@@ -101,6 +104,7 @@ void Runner::execute(const Line& line) {
     if (verb == "seed") return cmd_seed(args);
     if (verb == "input") return cmd_input(args);
     if (verb == "start") return cmd_start(args);
+    if (verb == "start-with") return cmd_start_with(args);
     if (verb == "new-game") return cmd_new_game(args);
     if (verb == "take-new-game-inputs") return cmd_take_new_game_inputs();
     if (verb == "click" || verb == "hover" || verb == "type" || verb == "pick") return cmd_action(verb, args);
@@ -141,6 +145,25 @@ void Runner::cmd_start(const std::vector<Token>& args) {
     if (started_) return fail("start once, found the program already started");
     started_ = true;
     start_program();
+}
+
+// The program as started from a command line: the arguments go through the program's own reading of it.
+void Runner::cmd_start_with(const std::vector<Token>& args) {
+    if (started_ && !ui::Program::current().ended())
+        return fail("start-with on a program not yet started or ended, found it running");
+    std::vector<const char*> argv{"deltsar"};
+    for (const Token& token : args) {
+        if (!token.quoted) return fail("start-with \"ARG\" ..., found the bare word " + token.text);
+        argv.push_back(token.text.c_str());
+    }
+    StartRequest request;
+    std::ostringstream out;
+    std::ostringstream err;
+    if (answer_command_line(static_cast<int>(argv.size()), argv.data(), "", out, err, request))
+        return fail("a command line that starts the game, found it answered: " + out.str() + err.str());
+    if (started_) fresh_run();
+    started_ = true;
+    start_program(std::move(request));
 }
 
 void Runner::cmd_new_game(const std::vector<Token>& args) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class Runner final : public ui::Automation {
   public:
     Runner(const Script& script, ui::PlayerSide& player, bool gui, std::string shots_dir);
 
+    // Makes a fresh program run after the last one ended, as a new process would find it: the state
+    // zeroed, no screens; the player's folders stay.
+    std::function<void()> fresh_run;
+
     // Runs the whole script; the failure, if any, as "FILE:LINE: what was expected, what was found".
     std::optional<std::string> run();
 
@@ -47,6 +52,7 @@ class Runner final : public ui::Automation {
     void cmd_seed(const std::vector<Token>& args);
     void cmd_input(const std::vector<Token>& args);
     void cmd_start(const std::vector<Token>& args);
+    void cmd_start_with(const std::vector<Token>& args);
     void cmd_new_game(const std::vector<Token>& args);
     void cmd_take_new_game_inputs();
     void cmd_action(const std::string& verb, const std::vector<Token>& args);

@@ -20,7 +20,7 @@ bool is_blank(char c) {
 }  // namespace
 
 std::optional<std::vector<Token>> tokenize(const std::string& text, const std::string& dir,
-                                           std::string& error) {
+                                           std::string& error, const std::string& data) {
     std::vector<Token> tokens;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -52,6 +52,7 @@ std::optional<std::vector<Token>> tokenize(const std::string& text, const std::s
                 return std::nullopt;
             }
             replace_all(token.text, "%DIR%", dir);
+            replace_all(token.text, "%DATA%", data);
         } else {
             while (i < text.size() && !is_blank(text[i])) token.text += text[i++];
         }
@@ -60,7 +61,7 @@ std::optional<std::vector<Token>> tokenize(const std::string& text, const std::s
     return tokens;
 }
 
-Script read_script(const std::string& path, bool& readable) {
+Script read_script(const std::string& path, bool& readable, const std::string& data) {
     Script script;
     script.file = path;
     std::ifstream in(path, std::ios::binary);
@@ -73,7 +74,7 @@ Script read_script(const std::string& path, bool& readable) {
         const auto first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
         std::string error;
-        auto tokens = tokenize(text, dir, error);
+        auto tokens = tokenize(text, dir, error, data);
         if (!tokens) {
             if (!script.broken) {
                 script.broken = Line{number, {}};

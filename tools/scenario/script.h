@@ -17,9 +17,9 @@ struct Line {
 };
 
 // Splits one line of a script into tokens; nothing when the line cannot be parsed (`error` says why).
-// `dir` replaces %DIR% inside string tokens.
+// `dir` replaces %DIR% inside string tokens, `data` replaces %DATA%.
 std::optional<std::vector<Token>> tokenize(const std::string& text, const std::string& dir,
-                                           std::string& error);
+                                           std::string& error, const std::string& data = {});
 
 // The commands of a script, without blank and comment lines.
 struct Script {
@@ -29,6 +29,6 @@ struct Script {
     std::string broken_reason;
 };
 
-Script read_script(const std::string& path, bool& readable);
+Script read_script(const std::string& path, bool& readable, const std::string& data = {});
 
 }  // namespace scenario

@@ -1,0 +1,62 @@
+#include "screens/persist/game_files.h"
+
+#include "game/files/file_reader.h"
+#include "game/history_file.h"
+#include "game/proverka.h"
+#include "game/save/ownership_marks.h"
+#include "game/save/save_file.h"
+#include "game/save/save_format.h"
+#include "game/season/market.h"
+#include "game/season/prices.h"
+#include "screens/module1.h"
+#include "ui/file_names.h"
+#include "ui/program.h"
+
+namespace {
+
+// The history of the file beside the save, when it is whole and the loaded game's own.
+std::optional<KeptHistory> saved_history(const std::string& path, const GameState& loaded) {
+    std::string bytes;
+    if (read_file_start(history_path(path), kMaxHistoryFileBytes, bytes)) return std::nullopt;
+    if (bytes.size() > kMaxHistoryFileBytes) return std::nullopt;
+    return read_history_file_text(bytes, loaded);
+}
+
+}  // namespace
+
+std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s) {
+    const std::string text = save_file_text(s);
+    if (text.size() > kMaxSaveFileBytes) return WriteFailure{"игра слишком велика для файла записи"};
+    auto failure = write_file(path, text);
+    if (!failure || failure->replaced)
+        write_file(history_path(path), history_file_text(history().snapshots(), s, history().pending(s)));
+    return failure;
+}
+
+std::optional<GameState> read_game_or_tell(const std::string& path) {
+    GameState loaded = game();
+    const auto problem = read_save_file(path, loaded);
+    if (!problem) return loaded;
+    ui::message_box("Не удалось загрузить игру из файла " + ui::shown_name(path) + " (" + *problem + ")",
+                    "Ошибка загрузки", ui::Icon::error);
+    return std::nullopt;
+}
+
+void adopt_loaded_game(GameState loaded, const std::string& path) {
+    GameState& s = game();
+    Effects& fx = effects();
+    auto kept = saved_history(path, loaded);
+    s = std::move(loaded);
+    s.run.nomerfaila = kLowestFreeFileHandle;
+    rebuild_ownership_marks(s, fx);
+    // The buy/sell screen shows the loaded prices, which are the prices the next purchase pays.
+    fx.show_prices(prices_of(s));
+    proverka(s, fx);
+    poroverkabirza(s, fx);
+    fx.show_difficulty(s);
+    if (kept) {
+        history().resume(std::move(kept->snapshots), kept->pending, s);
+    } else {
+        history().begin(s);
+    }
+}
