@@ -15,25 +15,19 @@ namespace {
 // The gap QLineEdit keeps between its contents rectangle and its text.
 constexpr int kTextInset = 2;
 
-// A read-only line whose text is wider than the field shows its start and "…", and the whole text as
-// its tooltip; a field the player types into scrolls as usual.
+// A read-only line whose text is wider than the field shows its start and "…"; a field the player types
+// into scrolls as usual.
 class ElidingLine final : public QLineEdit {
   public:
-    explicit ElidingLine(QWidget* parent) : QLineEdit(parent) {
-        setProperty(kElidesProperty, true);
-        connect(this, &QLineEdit::textChanged, this, &ElidingLine::update_tip);
-    }
+    explicit ElidingLine(QWidget* parent) : QLineEdit(parent) { setProperty(kElidesProperty, true); }
+
+    bool elided() const { return isReadOnly() && text_width() > text_room().width(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         if (elided()) return paint_elided();
         if (at_rest()) return paint_at_rest();
         QLineEdit::paintEvent(event);
-    }
-
-    void resizeEvent(QResizeEvent* event) override {
-        QLineEdit::resizeEvent(event);
-        update_tip();
     }
 
   private:
@@ -105,8 +99,6 @@ class ElidingLine final : public QLineEdit {
         return contents.adjusted(kTextInset, 0, -kTextInset, 0);
     }
 
-    bool elided() const { return isReadOnly() && text_width() > text_room().width(); }
-
     // Measuring a text shapes it; a field is painted far more often than its text changes.
     int text_width() const {
         if (measured_text_ != text() || measured_font_ != font()) {
@@ -117,18 +109,6 @@ class ElidingLine final : public QLineEdit {
         return measured_width_;
     }
 
-    // The tooltip tells the whole text only while it is cut, and leaves any other tooltip alone.
-    void update_tip() {
-        if (elided()) {
-            setToolTip(text());
-            tip_is_text_ = true;
-        } else if (tip_is_text_) {
-            setToolTip(QString());
-            tip_is_text_ = false;
-        }
-    }
-
-    bool tip_is_text_ = false;
     mutable QString measured_text_;
     mutable QFont measured_font_;
     mutable int measured_width_ = 0;
@@ -138,6 +118,11 @@ class ElidingLine final : public QLineEdit {
 
 QLineEdit* make_line_field(QWidget* parent) {
     return new ElidingLine(parent);
+}
+
+bool cuts_text(const QLineEdit& line) {
+    const auto* eliding = dynamic_cast<const ElidingLine*>(&line);
+    return eliding && eliding->elided();
 }
 
 void style_text_field(QWidget& widget, const TextFieldStyle& style) {
