@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "ui/qt/paint_cache.h"
 
 namespace ui::qt {
 
@@ -28,6 +28,11 @@ class ElidingLine final : public QLineEdit {
         if (elided()) return paint_elided();
         if (at_rest()) return paint_at_rest();
         QLineEdit::paintEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) room_size_ = QSize();
+        QLineEdit::changeEvent(event);
     }
 
   private:
@@ -60,28 +65,14 @@ class ElidingLine final : public QLineEdit {
     }
 
     // The panel as the style draws it, kept: a wide frame's shaded lines cost more than all else the
-    // field paints, and they stay the same while the field's size and colours do.
+    // field paints, and they stay the same while the field's look does.
     QPixmap panel_picture() {
         QStyleOptionFrame panel;
         initStyleOption(&panel);
-        const qreal ratio = devicePixelRatioF();
-        const QString key = QStringLiteral("deltsar-panel-%1x%2-%3-%4-%5-%6")
-                                .arg(width())
-                                .arg(height())
-                                .arg(ratio)
-                                .arg(panel.palette.cacheKey())
-                                .arg(int(panel.state))
-                                .arg(panel.lineWidth);
-        QPixmap picture;
-        if (QPixmapCache::find(key, &picture)) return picture;
-        picture = QPixmap(size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-        painter.end();
-        QPixmapCache::insert(key, picture);
-        return picture;
+        return cached_picture(picture_key(*this, panel, QStringLiteral("panel-%1").arg(panel.lineWidth)),
+                              *this, [&](QPainter& painter) {
+                                  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+                              });
     }
 
     void paint_elided() {
@@ -92,11 +83,18 @@ class ElidingLine final : public QLineEdit {
         painter.drawText(room, alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 
+    // The style's answer stays while the field's size and frame do; a field asks it on every paint and
+    // every time its binder asks whether the text is cut.
     QRect text_room() const {
-        QStyleOptionFrame panel;
-        initStyleOption(&panel);
-        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-        return contents.adjusted(kTextInset, 0, -kTextInset, 0);
+        if (room_size_ != size() || room_frame_ != hasFrame()) {
+            QStyleOptionFrame panel;
+            initStyleOption(&panel);
+            const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+            room_ = contents.adjusted(kTextInset, 0, -kTextInset, 0);
+            room_size_ = size();
+            room_frame_ = hasFrame();
+        }
+        return room_;
     }
 
     // Measuring a text shapes it; a field is painted far more often than its text changes.
@@ -109,6 +107,9 @@ class ElidingLine final : public QLineEdit {
         return measured_width_;
     }
 
+    mutable QSize room_size_;
+    mutable bool room_frame_ = false;
+    mutable QRect room_;
     mutable QString measured_text_;
     mutable QFont measured_font_;
     mutable int measured_width_ = 0;
