@@ -17,6 +17,7 @@
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/qt_player.h"
 
 namespace {
 

@@ -23,6 +23,9 @@ using ControlPtr = std::unique_ptr<Control, DestroyControl>;
 struct FormStyle {
     bool close_box = true;
     bool task_bar_entry = true;
+    // The screen is built anew each time it comes back, as the season's report is every season, with the
+    // same controls: a backend may keep its window for the next instance.
+    bool window_outlives_instance = false;
 };
 
 // One screen kind's instance. A screen kind derives from it, adds its controls in its constructor and

@@ -39,7 +39,9 @@ const std::string& line_name(int index) {
 
 }  // namespace
 
-et::et() : Form(kName, "Итоги сезона:", report_size(kLaidOutLines), {.task_bar_entry = false}) {
+et::et()
+    : Form(kName, "Итоги сезона:", report_size(kLaidOutLines),
+           {.task_bar_entry = false, .window_outlives_instance = true}) {
     heading_ = add<ui::Label>("lblitogi", ui::Rect{kMargin, kMargin, kWidth - 2 * kMargin, kRowHeight},
                               nullptr, "Итоги сезона:");
     for (int i = 0; i < kMostLines; ++i) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kLongName = QStringLiteral("Константин Константинопольский-Многоименный");
-
 struct Field {
     QWidget window;
     QLineEdit* line = ui::qt::make_line_field(&window);
@@ -18,35 +16,6 @@ struct Field {
         line->setGeometry(9, 9, width, 22);
     }
 };
-
-TEST(FieldLook, ANameTooLongForItsFieldIsToldInItsTooltip) {
-    Field field(ui::fields::kText);
-    field.line->setText(kLongName);
-    EXPECT_EQ(field.line->toolTip(), kLongName);
-    field.line->setText(QStringLiteral("Иван"));
-    EXPECT_TRUE(field.line->toolTip().isEmpty());
-}
-
-TEST(FieldLook, AFieldThatGrowsToHoldItsTextDropsTheTooltip) {
-    Field field(ui::fields::kText);
-    field.window.show();
-    field.line->setText(kLongName);
-    field.line->resize(1000, 22);
-    EXPECT_TRUE(field.line->toolTip().isEmpty());
-}
-
-TEST(FieldLook, AFieldThePlayerTypesIntoScrollsInsteadOfEliding) {
-    Field field(ui::TextFieldStyle{.read_only = false});
-    field.line->setText(kLongName);
-    EXPECT_TRUE(field.line->toolTip().isEmpty());
-}
-
-TEST(FieldLook, ATooltipOfItsOwnIsLeftAlone) {
-    Field field(ui::fields::kText);
-    field.line->setToolTip(QStringLiteral("Подсказка"));
-    field.line->setText(QStringLiteral("Иван"));
-    EXPECT_EQ(field.line->toolTip(), QStringLiteral("Подсказка"));
-}
 
 TEST(FieldLook, FiguresStandRightAndTextsLeft) {
     EXPECT_TRUE(Field(ui::fields::kFigure).line->alignment() & Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,7 +16,7 @@ namespace {
 class Report final : public ui::Form {
   public:
     static constexpr const char* kName = "Report";
-    Report() : Form(kName, "Итоги", {300, 120}) {
+    Report() : Form(kName, "Итоги", {300, 120}, {.window_outlives_instance = true}) {
         line = add<ui::TextField>("line", ui::Rect{10, 10, 280, 20}, nullptr, ui::TextFieldStyle{});
         extra = add<ui::TextField>("extra", ui::Rect{10, 40, 280, 20}, nullptr, ui::TextFieldStyle{});
         ok = add<ui::Button>("ok", ui::Rect{200, 80, 90, 24}, nullptr, "OK");
@@ -32,8 +33,17 @@ class Report final : public ui::Form {
 class OtherReport final : public ui::Form {
   public:
     static constexpr const char* kName = "Report";
-    OtherReport() : Form(kName, "Итоги", {300, 120}) {
+    OtherReport() : Form(kName, "Итоги", {300, 120}, {.window_outlives_instance = true}) {
         add<ui::Label>("line", ui::Rect{10, 10, 280, 20}, nullptr, "Метка");
+    }
+};
+
+// A screen that does not say it comes back.
+class Notice final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Notice";
+    Notice() : Form(kName, "Notice", {200, 80}) {
+        add<ui::TextField>("line", ui::Rect{10, 10, 180, 20}, nullptr, ui::TextFieldStyle{});
     }
 };
 
@@ -50,21 +60,21 @@ class WindowReuse : public ::testing::Test {
         form.show();
         return &backend.window_for(form);
     }
-    void discard() {
-        ui::Program::current().find(Report::kName)->discard();
+    void discard(const char* name = Report::kName) {
+        ui::Program::current().find(name)->discard();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ui::qt::QtBackend backend;
 };
 
-TEST_F(WindowReuse, AScreenThatComesBackAgainGetsItsLastWindowWithTheNewInstancesStateAndHandlers) {
-    shown("первый");
-    discard();
-    ui::qt::FormWindow* second = shown("второй");
+TEST_F(WindowReuse, AScreenThatSaysItComesBackGetsItsLastWindowWithTheNewInstancesStateAndHandlers) {
+    ui::qt::FormWindow* first = shown("первый");
     ui::screen<Report>().extra->set_visible(false);
     discard();
+    // The model has discarded the instance all the same.
+    EXPECT_EQ(ui::Program::current().find(Report::kName), nullptr);
     ui::qt::FormWindow* third = shown("третий");
-    EXPECT_EQ(third, second);
+    EXPECT_EQ(third, first);
     Report& report = ui::screen<Report>();
     EXPECT_EQ(&third->form(), &report);
     EXPECT_EQ(static_cast<QLineEdit*>(third->widget_of(*report.line))->text(), QStringLiteral("третий"));
@@ -76,9 +86,14 @@ TEST_F(WindowReuse, AScreenThatComesBackAgainGetsItsLastWindowWithTheNewInstance
     EXPECT_EQ(report.presses, 2);
 }
 
+TEST_F(WindowReuse, AScreenThatDoesNotSayItComesBackGetsANewWindowEachTime) {
+    ui::screen<Notice>().show();
+    const QPointer<ui::qt::FormWindow> first = &backend.window_for(ui::screen<Notice>());
+    discard(Notice::kName);
+    EXPECT_TRUE(first.isNull());
+}
+
 TEST_F(WindowReuse, AScreenWithOtherControlsUnderTheSameNameGetsAWindowOfItsOwn) {
-    shown();
-    discard();
     shown();
     discard();
     ui::qt::FormWindow* other = shown<OtherReport>();

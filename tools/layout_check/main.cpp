@@ -10,6 +10,7 @@
 #include "tools/layout_check/look_options.h"
 #include "tools/scenario/run_file.h"
 #include "ui/qt/form_window.h"
+#include "ui/qt/qt_player.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/qt_player.h"
 
 namespace scenario {
 

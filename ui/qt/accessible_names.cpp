@@ -22,7 +22,6 @@ void describe_for_screen_readers(QWidget& widget, const Control& control) {
     if (control.hint().empty()) return;
     const QString hint = qstr(control.hint());
     if (widget.accessibleDescription() != hint) widget.setAccessibleDescription(hint);
-    if (widget.toolTip() != hint) widget.setToolTip(hint);
 }
 
 namespace {

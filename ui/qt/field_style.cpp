@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "ui/qt/paint_cache.h"
 
 namespace ui::qt {
 
@@ -15,14 +15,13 @@ namespace {
 // The gap QLineEdit keeps between its contents rectangle and its text.
 constexpr int kTextInset = 2;
 
-// A read-only line whose text is wider than the field shows its start and "…", and the whole text as
-// its tooltip; a field the player types into scrolls as usual.
+// A read-only line whose text is wider than the field shows its start and "…"; a field the player types
+// into scrolls as usual.
 class ElidingLine final : public QLineEdit {
   public:
-    explicit ElidingLine(QWidget* parent) : QLineEdit(parent) {
-        setProperty(kElidesProperty, true);
-        connect(this, &QLineEdit::textChanged, this, &ElidingLine::update_tip);
-    }
+    explicit ElidingLine(QWidget* parent) : QLineEdit(parent) { setProperty(kElidesProperty, true); }
+
+    bool elided() const { return isReadOnly() && text_width() > text_room().width(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
@@ -31,9 +30,9 @@ class ElidingLine final : public QLineEdit {
         QLineEdit::paintEvent(event);
     }
 
-    void resizeEvent(QResizeEvent* event) override {
-        QLineEdit::resizeEvent(event);
-        update_tip();
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) room_size_ = QSize();
+        QLineEdit::changeEvent(event);
     }
 
   private:
@@ -66,28 +65,14 @@ class ElidingLine final : public QLineEdit {
     }
 
     // The panel as the style draws it, kept: a wide frame's shaded lines cost more than all else the
-    // field paints, and they stay the same while the field's size and colours do.
+    // field paints, and they stay the same while the field's look does.
     QPixmap panel_picture() {
         QStyleOptionFrame panel;
         initStyleOption(&panel);
-        const qreal ratio = devicePixelRatioF();
-        const QString key = QStringLiteral("deltsar-panel-%1x%2-%3-%4-%5-%6")
-                                .arg(width())
-                                .arg(height())
-                                .arg(ratio)
-                                .arg(panel.palette.cacheKey())
-                                .arg(int(panel.state))
-                                .arg(panel.lineWidth);
-        QPixmap picture;
-        if (QPixmapCache::find(key, &picture)) return picture;
-        picture = QPixmap(size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-        painter.end();
-        QPixmapCache::insert(key, picture);
-        return picture;
+        return cached_picture(picture_key(*this, panel, QStringLiteral("panel-%1").arg(panel.lineWidth)),
+                              *this, [&](QPainter& painter) {
+                                  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+                              });
     }
 
     void paint_elided() {
@@ -98,14 +83,19 @@ class ElidingLine final : public QLineEdit {
         painter.drawText(room, alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 
+    // The style's answer stays while the field's size and frame do; a field asks it on every paint and
+    // every time its binder asks whether the text is cut.
     QRect text_room() const {
-        QStyleOptionFrame panel;
-        initStyleOption(&panel);
-        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-        return contents.adjusted(kTextInset, 0, -kTextInset, 0);
+        if (room_size_ != size() || room_frame_ != hasFrame()) {
+            QStyleOptionFrame panel;
+            initStyleOption(&panel);
+            const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+            room_ = contents.adjusted(kTextInset, 0, -kTextInset, 0);
+            room_size_ = size();
+            room_frame_ = hasFrame();
+        }
+        return room_;
     }
-
-    bool elided() const { return isReadOnly() && text_width() > text_room().width(); }
 
     // Measuring a text shapes it; a field is painted far more often than its text changes.
     int text_width() const {
@@ -117,18 +107,9 @@ class ElidingLine final : public QLineEdit {
         return measured_width_;
     }
 
-    // The tooltip tells the whole text only while it is cut, and leaves any other tooltip alone.
-    void update_tip() {
-        if (elided()) {
-            setToolTip(text());
-            tip_is_text_ = true;
-        } else if (tip_is_text_) {
-            setToolTip(QString());
-            tip_is_text_ = false;
-        }
-    }
-
-    bool tip_is_text_ = false;
+    mutable QSize room_size_;
+    mutable bool room_frame_ = false;
+    mutable QRect room_;
     mutable QString measured_text_;
     mutable QFont measured_font_;
     mutable int measured_width_ = 0;
@@ -138,6 +119,11 @@ class ElidingLine final : public QLineEdit {
 
 QLineEdit* make_line_field(QWidget* parent) {
     return new ElidingLine(parent);
+}
+
+bool cuts_text(const QLineEdit& line) {
+    const auto* eliding = dynamic_cast<const ElidingLine*>(&line);
+    return eliding && eliding->elided();
 }
 
 void style_text_field(QWidget& widget, const TextFieldStyle& style) {

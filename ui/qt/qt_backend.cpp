@@ -50,7 +50,7 @@ QtBackend::QtBackend(Automation* automation)
 QtBackend::~QtBackend() {
     lost_windows_.reset();
     for (auto& [form, window] : windows_) delete window;
-    for (auto& [name, window] : spares_) delete window;
+    for (auto& [name, window] : kept_) delete window;
 }
 
 // A window is built when its screen is first shown or looked at: the screens that the start-up fills
@@ -59,16 +59,16 @@ void QtBackend::form_created(Form&) {}
 
 FormWindow& QtBackend::window_for(Form& form) {
     FormWindow*& window = windows_[&form];
-    if (!window) window = reused_window(form);
+    if (!window) window = kept_window(form);
     if (!window) window = new FormWindow(form);
     return *window;
 }
 
-FormWindow* QtBackend::reused_window(Form& form) {
-    const auto spare = spares_.find(form.name());
-    if (spare == spares_.end()) return nullptr;
-    FormWindow* window = spare->second;
-    spares_.erase(spare);
+FormWindow* QtBackend::kept_window(Form& form) {
+    const auto kept = kept_.find(form.name());
+    if (kept == kept_.end()) return nullptr;
+    FormWindow* window = kept->second;
+    kept_.erase(kept);
     if (!window->fits(form)) {
         window->deleteLater();
         return nullptr;
@@ -89,14 +89,13 @@ void QtBackend::form_discarded(Form& form) {
     keep_or_delete(form, window);
 }
 
-// A screen that has come back once comes back again, as the season's report does every season: its window
-// waits for the next instance instead of being built anew.
+// The window of a screen that comes back every season waits for the next instance instead of being built
+// anew; the model has discarded the instance all the same.
 void QtBackend::keep_or_delete(const Form& form, FormWindow* window) {
-    const bool came_back = !discarded_once_.insert(form.name()).second;
-    if (!came_back) return window->deleteLater();
-    FormWindow*& spare = spares_[form.name()];
-    if (spare) spare->deleteLater();
-    spare = window;
+    if (!form.style().window_outlives_instance) return window->deleteLater();
+    FormWindow*& kept = kept_[form.name()];
+    if (kept) kept->deleteLater();
+    kept = window;
 }
 
 void QtBackend::form_changed(Form& form) {

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "ui/automation.h"
@@ -43,7 +42,7 @@ class QtBackend final : public Backend {
     FormWindow& window_for(Form& form);
 
   private:
-    FormWindow* reused_window(Form& form);
+    FormWindow* kept_window(Form& form);
     void keep_or_delete(const Form& form, FormWindow* window);
     void open_window(FormWindow& window);
     void close_window(FormWindow& window);
@@ -61,9 +60,8 @@ class QtBackend final : public Backend {
 
     Automation* automation_;
     std::map<const Form*, FormWindow*> windows_;
-    // The windows of discarded screens kept for their next instance, by screen name.
-    std::map<std::string, FormWindow*> spares_;
-    std::set<std::string> discarded_once_;
+    // The windows of discarded screens whose style keeps them for the next instance, by screen name.
+    std::map<std::string, FormWindow*> kept_;
     std::map<const Form*, QEventLoop*> loops_;
     // Within one run a screen comes back where the player left it, the main screen across a restart too.
     std::map<std::string, QPoint> places_;
@@ -73,34 +71,6 @@ class QtBackend final : public Backend {
     QPointer<QWidget> last_input_;
     std::unique_ptr<QObject> input_watch_;
     std::unique_ptr<LostWindows> lost_windows_;
-};
-
-// The player's side through the widgets: mouse and key events delivered to them, texts read back.
-class QtPlayer : public PlayerSide {
-  public:
-    explicit QtPlayer(QtBackend& backend) : backend_(backend) {}
-
-    void click(Control& control) override;
-    void hover(Control& control) override;
-    void type(TextField& field, const std::string& text) override;
-    bool pick(Control& list, const std::string& item) override;
-    void close(Form& form) override;
-
-    std::string text(Control& control) override;
-    std::string caption(Control& control) override;
-    bool visible(Control& control) override;
-    bool checked(Control& control) override;
-    std::vector<std::string> items(Control& control) override;
-    bool shown(Form& form) override;
-    std::string caption(Form& form) override;
-    std::optional<std::string> snap(const std::string& dir, const std::string& name) override;
-
-  protected:
-    QtBackend& backend() const { return backend_; }
-
-  private:
-    QWidget& widget(Control& control);
-    QtBackend& backend_;
 };
 
 }  // namespace ui::qt

@@ -1,9 +1,8 @@
-#include <QAbstractButton>
+#include "ui/qt/qt_player.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -13,11 +12,10 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "ui/qt/chart_drawing.h"
+#include "ui/qt/binder.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/sparkline_view.h"
 
 namespace ui::qt {
 
@@ -47,11 +45,7 @@ void send_text(QWidget& target, const QString& typed) {
 }  // namespace
 
 void QtPlayer::click(Control& control) {
-    QWidget* target_widget = &widget(control);
-    // A chart takes the clicks in its inner area.
-    if (ChartDrawing* chart = backend_.window_for(control.form()).chart_drawing(control))
-        target_widget = &chart->inner();
-    QWidget& target = *target_widget;
+    QWidget& target = binder_for(control.kind()).pointer_area(widget(control));
     QPoint at = target.rect().center();
     if (auto* box = qobject_cast<QCheckBox*>(&target))
         at = indicator_point(*box, QStyle::SE_CheckBoxIndicator);
@@ -107,20 +101,11 @@ void QtPlayer::close(Form& form) {
 }
 
 std::string QtPlayer::text(Control& control) {
-    QWidget& target = widget(control);
-    if (auto* line = qobject_cast<QLineEdit*>(&target)) return line->text().toStdString();
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(&target)) return edit->toPlainText().toStdString();
-    return caption(control);
+    return binder_for(control.kind()).text(control, widget(control));
 }
 
 std::string QtPlayer::caption(Control& control) {
-    QWidget& target = widget(control);
-    if (auto* button = qobject_cast<QAbstractButton*>(&target)) return button->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(&target)) return label->text().toStdString();
-    if (auto* group = qobject_cast<QGroupBox*>(&target)) return group->title().toStdString();
-    if (auto* line = qobject_cast<QLineEdit*>(&target)) return line->text().toStdString();
-    if (auto* combo = qobject_cast<QComboBox*>(&target)) return name_of(combo->currentData());
-    return model_caption(control);
+    return binder_for(control.kind()).caption(control, widget(control));
 }
 
 bool QtPlayer::visible(Control& control) {
@@ -128,23 +113,11 @@ bool QtPlayer::visible(Control& control) {
 }
 
 bool QtPlayer::checked(Control& control) {
-    if (auto* button = qobject_cast<QAbstractButton*>(&widget(control))) return button->isChecked();
-    return false;
+    return binder_for(control.kind()).checked(widget(control));
 }
 
 std::vector<std::string> QtPlayer::items(Control& control) {
-    std::vector<std::string> all;
-    QWidget& target = widget(control);
-    if (auto* combo = qobject_cast<QComboBox*>(&target)) {
-        for (int i = 0; i < combo->count(); ++i) all.push_back(name_of(combo->itemData(i)));
-    } else if (auto* rows = qobject_cast<QListWidget*>(&target)) {
-        for (int i = 0; i < rows->count(); ++i) all.push_back(name_of(rows->item(i)->data(Qt::UserRole)));
-    } else if (auto* line = dynamic_cast<SparklineView*>(&target)) {
-        all = line->drawn_names();
-    } else if (ChartDrawing* chart = backend_.window_for(control.form()).chart_drawing(control)) {
-        all = chart->drawn_names();
-    }
-    return all;
+    return binder_for(control.kind()).items(widget(control));
 }
 
 bool QtPlayer::shown(Form& form) {
