@@ -41,6 +41,8 @@ add_test(NAME data/package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_
 set_tests_properties(data/package PROPERTIES TIMEOUT 1200)
 add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_command_line.sh
   $<TARGET_FILE:deltsar> ${PROJECT_VERSION})
+add_test(NAME data/open-file COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_open_file.sh
+  $<TARGET_FILE:deltsar> ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
 add_test(NAME data/missing-packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_missing_packages.sh)
 
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real program started with a save file on its command line opens on that game: on a private X server,
+# the main window comes up without the name question; a file that is no save is told and the questions follow.
+# Usage: check_open_file.sh DELTSAR SAVE-FILE
+set -u
+game=$1
+save=$2
+work=$(mktemp -d)
+display=:$((100 + RANDOM % 800))
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+trap 'kill "$game_pid" "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The titles of the game's shown windows, once one named WANT is up (or after ten seconds).
+titles_once() {
+    for _ in $(seq 100); do
+        names=$(xdotool search --onlyvisible --pid "$game_pid" --name '.' getwindowname %@ 2>/dev/null)
+        grep -qxF "$1" <<<"$names" && break
+        sleep 0.1
+    done
+    printf '%s\n' "$names"
+}
+
+status=0
+"$game" "$save" >"$work/out" 2>&1 &
+game_pid=$!
+names=$(titles_once "Дельцарь 3.0")
+grep -qxF "Дельцарь 3.0" <<<"$names" || { echo "no main screen for $save: $names"; status=1; }
+grep -qxF "Имя" <<<"$names" && { echo "the name question came up although $save was opened"; status=1; }
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+
+printf 'не игра\n' >"$work/plokhoi.dlr"
+"$game" "$work/plokhoi.dlr" >"$work/out" 2>&1 &
+game_pid=$!
+names=$(titles_once "Ошибка загрузки")
+grep -qxF "Ошибка загрузки" <<<"$names" || { echo "no load error for a file that is no save: $names"; status=1; }
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+
+[ $status = 0 ] && echo "open a save from the command line: 2 passed, 0 failed"
+exit $status
