@@ -16,6 +16,7 @@
 #include "screens/module1.h"
 #include "screens/persist/save_game.h"
 #include "tests/unit/test_support.h"
+#include "tests/unit/unprivileged.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
 
@@ -150,11 +151,12 @@ TEST_F(GameKept, TheSameSeedsGiveTheSameGameWithAndWithoutAutosave) {
 TEST_F(GameKept, AnAutosaveFolderThatCannotBeWrittenLeavesTheSeasonToGoOn) {
     fs::create_directories(autosaves());
     fs::permissions(autosaves(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(autosaves().c_str(), W_OK) == 0) GTEST_SKIP() << "run with the rights to write anywhere";
-    end_season();
-    end_season();
-    EXPECT_EQ(game().sezon, 3);
-    EXPECT_EQ(player.told("Автосохранение"), 1u);
+    as_unprivileged([&] {
+        end_season();
+        end_season();
+        EXPECT_EQ(game().sezon, 3);
+        EXPECT_EQ(player.told("Автосохранение"), 1u);
+    });
 }
 
 TEST(AutosaveNames, TheNewestAreKeptByWhenWrittenThenBySeason) {
