@@ -31,6 +31,8 @@ sloznostigri::sloznostigri()
         discard();
     };
     set_default_button(cmdgo);
+    // On the checked option the arrow keys change the difficulty at once.
+    set_first_focus(Option1);
 }
 
 void sloznostigri::on_window_lost() {

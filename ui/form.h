@@ -47,6 +47,10 @@ class Form : public std::enable_shared_from_this<Form> {
     // The button that Enter presses.
     Button* default_button() const { return default_button_; }
     void set_default_button(Button* button) { default_button_ = button; }
+    // The control the keyboard starts on; without one the default button, and without that no control, so
+    // that a stray Enter or Space on opening never buys, sells or bets.
+    Control* first_focus() const { return first_focus_; }
+    void set_first_focus(Control* control) { first_focus_ = control; }
 
     // The part of the screen that screens opened beside it leave in view wherever the desktop has room;
     // empty for the whole screen.
@@ -109,6 +113,7 @@ class Form : public std::enable_shared_from_this<Form> {
     Size size_;
     FormStyle style_;
     Button* default_button_ = nullptr;
+    Control* first_focus_ = nullptr;
     bool shown_ = false;
     bool modal_ = false;
     bool discarded_ = false;

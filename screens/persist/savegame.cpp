@@ -98,6 +98,8 @@ void savegame::load() {
     if (run.rezim1 == -1) {
         cmdsave->set_visible(true);
         set_default_button(cmdsave);
+        // A space typed into the name must not press "Сохранить".
+        set_first_focus(txtsavegame);
         Label2->set_visible(false);
         Label1->set_visible(true);
         txtsavegame->set_read_only(false);
@@ -105,6 +107,7 @@ void savegame::load() {
     if (run.rezim2 == -1) {
         cmdload->set_visible(true);
         set_default_button(cmdload);
+        set_first_focus(filesave);
         Label1->set_visible(false);
         Label2->set_visible(true);
         txtsavegame->set_read_only(true);

@@ -17,7 +17,9 @@
 #include <functional>
 
 #include "app/kapitor.h"
+#include "app/sloznostigri.h"
 #include "app/startup.h"
+#include "game/save/save_format.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
 #include "screens/persist/savegame.h"
@@ -263,11 +265,8 @@ TEST_F(DesktopManners, ScreensWithOneObviousActionHaveItAsDefault) {
         const char* opener;
         const char* action;
     };
-    for (const Case& c : std::vector<Case>{{"cmdabout", "cmdexit"},
-                                           {"cmdsave", "cmdsave"},
-                                           {"cmdload", "cmdload"},
-                                           {"cmdkazino", "cmdpay"},
-                                           {"cmdzdorovie", "cmdok"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"cmdabout", "cmdexit"}, {"cmdkazino", "cmdpay"}, {"cmdzdorovie", "cmdok"}}) {
         play.steps.push_back([this, c](ui::Form& screen) {
             auto* action = static_cast<QPushButton*>(widget(screen, c.action));
             EXPECT_TRUE(action->isDefault()) << c.opener;
@@ -278,6 +277,58 @@ TEST_F(DesktopManners, ScreensWithOneObviousActionHaveItAsDefault) {
         EXPECT_TRUE(play.steps.empty()) << c.opener;
         play.steps.clear();
     }
+}
+
+// What a screen shows in its fields and what the game holds: a deal changes one or the other.
+std::string deals_seen(const QWidget& window) {
+    std::string seen = save_file_text(game());
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+        seen += field->text().toStdString() + "\n";
+    return seen;
+}
+
+void press_on_opening(QWidget& window, const std::vector<Qt::Key>& keys) {
+    ASSERT_TRUE(becomes_active(&window));
+    for (Qt::Key key : keys) QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+TEST_F(DesktopManners, EnterAndSpaceOnOpeningBuySellBetAndSaveNothing) {
+    for (const char* opener : {"cmdbuyshell", "cmdbizja", "cmdbankir"}) {
+        click(kapitor(), opener);
+        QWidget& screen = *QApplication::activeWindow();
+        const std::string before = deals_seen(screen);
+        press_on_opening(screen, {Qt::Key_Return, Qt::Key_Space});
+        EXPECT_EQ(deals_seen(screen), before) << opener;
+        EXPECT_EQ(play.boxes.size(), 2u) << opener;
+        QTest::keyClick(&screen, Qt::Key_Escape);
+    }
+    play.steps.push_back([this](ui::Form& entrance) { click(entrance, "cmdpay"); });
+    play.steps.push_back([this](ui::Form& casino) {
+        const std::string before = deals_seen(window(casino));
+        press_on_opening(window(casino), {Qt::Key_Return, Qt::Key_Space});
+        EXPECT_EQ(deals_seen(window(casino)), before);
+        click(casino, "cmdexit");
+    });
+    click(kapitor(), "cmdkazino");
+    play.steps.push_back([this](ui::Form& dialog) {
+        EXPECT_EQ(window(dialog).focusWidget(), widget(dialog, "txtsavegame"));
+        press_on_opening(window(dialog), {Qt::Key_Return});
+        EXPECT_EQ(play.boxes.back().title, "Нет имени");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(dialog.shown());
+        window(dialog).close();
+    });
+    click(kapitor(), "cmdsave");
+    EXPECT_TRUE(play.steps.empty());
+}
+
+TEST_F(DesktopManners, TheArrowKeysChangeTheDifficultyAtOnce) {
+    play.steps.push_back([this](ui::Form& difficulty) {
+        press_on_opening(window(difficulty), {Qt::Key_Right, Qt::Key_Return});
+    });
+    ui::screen<sloznostigri>().show_modal();
+    EXPECT_TRUE(play.steps.empty());
+    EXPECT_EQ(game().sloznost, 2);
 }
 
 TEST_F(DesktopManners, AKeyboardPlayerReadsTheHintOfTheFocusedControl) {
@@ -297,7 +348,8 @@ TEST_F(DesktopManners, TheLoadDialogLoadsByKeyboard) {
             ->set_path(DELTSAR_SOURCE_DIR "/tests/scenarios/persist/files");
         auto* files = static_cast<QListWidget*>(widget(dialog, "filesave"));
         const auto* name = static_cast<QLineEdit*>(widget(dialog, "txtsavegame"));
-        files->setFocus();
+        ASSERT_TRUE(becomes_active(&window(dialog)));
+        EXPECT_EQ(QApplication::focusWidget(), files);
         // The arrow keys choose a file as a click does: the current row fills the name field.
         for (Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Down}) {
             QTest::keyClick(files, key);

@@ -1,5 +1,6 @@
 #include "ui/qt/field_style.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -11,6 +12,9 @@
 namespace ui::qt {
 
 namespace {
+
+// Set once a field follows the window's colours.
+constexpr char kOnWindowProperty[] = "deltsar_on_window";
 
 // The gap QLineEdit keeps between its contents rectangle and its text.
 constexpr int kTextInset = 2;
@@ -115,6 +119,36 @@ class ElidingLine final : public QLineEdit {
     mutable int measured_width_ = 0;
 };
 
+// A field on the window's background writes in the window's text colour. The colour is the field's own
+// palette entry, so it is set again whenever the palette around it changes (a desktop's day and night).
+class WindowBackground final : public QObject {
+  public:
+    explicit WindowBackground(QWidget& field) : QObject(&field), field_(field) { follow(); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) follow();
+        return false;
+    }
+
+  private:
+    void follow() {
+        const QPalette around =
+            field_.parentWidget() ? field_.parentWidget()->palette() : QApplication::palette(&field_);
+        const QColor text = around.color(QPalette::WindowText);
+        if (field_.palette().color(QPalette::Text) == text &&
+            field_.palette().brush(QPalette::Base).style() == Qt::NoBrush)
+            return;
+        QPalette palette = field_.palette();
+        // Transparent, so that a field inside a frame shows the frame's own shade, not a slab of another;
+        // no brush at all, so that the style does not fill the field's whole area with nothing.
+        palette.setBrush(QPalette::Base, QBrush(Qt::transparent, Qt::NoBrush));
+        palette.setColor(QPalette::Text, text);
+        field_.setPalette(palette);
+    }
+
+    QWidget& field_;
+};
+
 }  // namespace
 
 QLineEdit* make_line_field(QWidget* parent) {
@@ -137,13 +171,9 @@ void style_text_field(QWidget& widget, const TextFieldStyle& style) {
         edit->setReadOnly(style.read_only);
         if (!style.border) edit->setFrameShape(QFrame::NoFrame);
     }
-    if (style.window_background) {
-        QPalette palette = widget.palette();
-        // Transparent, so that a field inside a frame shows the frame's own shade, not a slab of another;
-        // no brush at all, so that the style does not fill the field's whole area with nothing.
-        palette.setBrush(QPalette::Base, QBrush(Qt::transparent, Qt::NoBrush));
-        palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-        widget.setPalette(palette);
+    if (style.window_background && !widget.property(kOnWindowProperty).toBool()) {
+        widget.setProperty(kOnWindowProperty, true);
+        widget.installEventFilter(new WindowBackground(widget));
     }
 }
 

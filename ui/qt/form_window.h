@@ -25,7 +25,7 @@ class FormWindow final : public QWidget {
     void sync(Control& control);
     // The screen was discarded: the window stops reporting and waits to be deleted or attached again.
     void detach();
-    // On the window's first showing the keyboard starts on the screen's default button.
+    // On the window's first showing the keyboard starts on the screen's first focus.
     void focus_first();
 
   protected:

@@ -29,8 +29,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 void FormWindow::focus_first() {
     if (focused_once_) return;
     focused_once_ = true;
-    const Button* button = form_->default_button();
-    if (button && button->visible()) widget_of(*button)->setFocus(Qt::OtherFocusReason);
+    const Control* first = form_->first_focus();
+    if (!first) first = form_->default_button();
+    if (first && first->visible()) return widget_of(*first)->setFocus(Qt::OtherFocusReason);
+    // The window itself holds the keyboard: Qt would otherwise give it to the first deal in the Tab chain.
+    setFocus(Qt::OtherFocusReason);
 }
 
 // A keyboard player reads the hint of the control that takes the focus, as a mouse player does on moving
