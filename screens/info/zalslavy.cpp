@@ -65,7 +65,8 @@ zalslavy::zalslavy() : Form(kName, "Зал славы", {kWidth, kButtonsTop + k
     for (const Column& c : kColumns) {
         if (*c.caption) {
             add<ui::Label>(std::string("lbl") + c.name,
-                           ui::Rect{x, kHeadTop + kLabelDrop, c.width, kFieldHeight}, nullptr, c.caption);
+                           ui::Rect{x, kHeadTop + kLabelDrop, c.width, kRowHeight - kLabelDrop}, nullptr,
+                           c.caption);
         }
         x += c.width + kSpacing;
     }
