@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "game/credits.h"
 #include "screens/info/credits_layout.h"
+#include "screens/info/fame_keeper.h"
+#include "screens/info/itogiigri.h"
 #include "screens/module1.h"
 #include "ui/program.h"
 
@@ -13,9 +15,12 @@ gameover::gameover() : Form(kName, "О программе", credits_layout::kSiz
     add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr, credits::kDisclaimer);
     constexpr int kButtonW = 150;
     auto* cmdnew =
-        add<ui::Button>("cmdnew", credits_layout::button(0, 2, kButtonW), nullptr, "Начать сначала");
+        add<ui::Button>("cmdnew", credits_layout::button(1, 3, kButtonW), nullptr, "Начать сначала");
     auto* cmdexit =
-        add<ui::Button>("cmdexit", credits_layout::button(1, 2, kButtonW), nullptr, "Выход из игры");
+        add<ui::Button>("cmdexit", credits_layout::button(2, 3, kButtonW), nullptr, "Выход из игры");
+    auto* cmditogi =
+        add<ui::Button>("cmditogi", credits_layout::button(0, 3, kButtonW), nullptr, "Итоги игры");
+    cmditogi->on_click = [] { ui::screen<itogiigri>().show_modal(); };
     cmdnew->on_click = [this] {
         game().run.zanovo = -1;
         discard();
@@ -28,7 +33,8 @@ void gameover::on_window_lost() {
     ui::Program::current().end();
 }
 
-void show_game_over() {
+void show_game_over(Ending how) {
+    remember_ended_game(how);
     if (ui::Form* main = ui::Program::current().find(Kapitor::kName)) main->hide();
     ui::screen<gameover>().show_modal();
 }

@@ -95,7 +95,7 @@ void end_season() {
 // The game the player leaves is kept as it was left.
 void leave_game() {
     autosave();
-    show_game_over();
+    show_game_over(Ending::exit);
 }
 
 constexpr ui::Rect side(int slot) {

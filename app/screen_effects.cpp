@@ -118,7 +118,7 @@ class ScreenEffects final : public Effects {
 
     void message(const std::string& text, const std::string& title) override { ui::message_box(text, title); }
 
-    void game_over() override { show_game_over(); }
+    void game_over(Ending how) override { show_game_over(how); }
 
   private:
     std::shared_ptr<ui::Form> report_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "game/ending.h"
 #include "game/game_state.h"
 #include "game/outcome.h"
 #include "game/price_list.h"
@@ -38,8 +39,9 @@ class Effects {
     virtual Outcome show_report() = 0;
     // A message box, waited on.
     virtual void message(const std::string& text, const std::string& title) = 0;
-    // The game-over screen, waited on: afterwards the program has ended or a new game has begun.
-    virtual void game_over() = 0;
+    // The game-over screen of a game that ended as `how` says, waited on: afterwards the program has ended or
+    // a new game has begun.
+    virtual void game_over(Ending how) = 0;
 
   protected:
     ~Effects() = default;

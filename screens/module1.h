@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/effects.h"
+#include "game/fame/ended_game.h"
 #include "game/game_state.h"
 #include "game/history.h"
 #include "game/random_source.h"
@@ -13,6 +14,7 @@ struct Module1 {
     RandomSource random;
     // An autosave that failed has been told; the next failure is not told again until one succeeds.
     bool autosave_failure_told = false;
+    FameRecord fame;
 };
 
 Module1& module1();

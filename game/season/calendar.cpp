@@ -16,7 +16,8 @@ Outcome count_loan_years(GameState& s, Effects& fx) {
     if (s.kredit > 0) s.godikredita = saturate<i32>(std::int64_t{s.godikredita} + 1);
     if (s.kredit == 0) s.godikredita = 0;
     if (s.godikredita == kBankruptcyYears)
-        return end_of_game(fx, "Вы бонкрот т.к. вовремя не отдали банку деньги", "Конец игры");
+        return end_of_game(fx, Ending::loan_clock, "Вы бонкрот т.к. вовремя не отдали банку деньги",
+                           "Конец игры");
     if (s.godikredita == kWarningYears) fx.message("Время отдовать кредит", "Банк");
     return Outcome::goes_on;
 }

@@ -7,7 +7,7 @@
 #include "game/outcome.h"
 
 // The game ends with a message: the message box, then the game-over screen.
-Outcome end_of_game(Effects& fx, const std::string& text, const std::string& title);
+Outcome end_of_game(Effects& fx, Ending how, const std::string& text, const std::string& title);
 
 // Death of old age once the age has reached the lifespan.
 Outcome death_of_old_age(const GameState& s, Effects& fx);

@@ -24,9 +24,9 @@ class LastSnapshotEffects final : public Effects {
     void report_line(int index, std::string text) override { shown_.report_line(index, std::move(text)); }
     Outcome show_report() override { return shown_.show_report(); }
     void message(const std::string& text, const std::string& title) override { shown_.message(text, title); }
-    void game_over() override {
+    void game_over(Ending how) override {
         history_.record(s_);
-        shown_.game_over();
+        shown_.game_over(how);
     }
 
   private:

@@ -43,7 +43,8 @@ Outcome proverkanadolgojitie(GameState& s, RandomSource& random, Effects& fx) {
     s.kubik = roll(random, level.faces);
     if (s.kubik != level.wins_on) return Outcome::goes_on;
     if (level.change == 0) {
-        return end_of_game(fx, "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли", "Смерть");
+        return end_of_game(fx, Ending::health,
+                           "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли", "Смерть");
     }
     s.dolgojitie = saturate<i16>(s.dolgojitie + level.change);
     return Outcome::goes_on;

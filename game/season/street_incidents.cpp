@@ -40,7 +40,7 @@ void theft(GameState& s, i32 amount) {
 
 // A beating at the bottom of health kills; a heavy one at -4 stops at the bottom.
 Outcome beating(GameState& s, Effects& fx, i16 loss) {
-    if (s.zdorovie == kWorstHealth) return end_of_game(fx, "Вас подвело здоровье", "Смерть");
+    if (s.zdorovie == kWorstHealth) return end_of_game(fx, Ending::health, "Вас подвело здоровье", "Смерть");
     s.zdorovie = std::max(kWorstHealth, saturate<i16>(s.zdorovie - loss));
     return Outcome::goes_on;
 }

@@ -2,6 +2,8 @@
 
 #include "game/credits.h"
 #include "screens/info/credits_layout.h"
+#include "screens/info/zalslavy.h"
+#include "ui/program.h"
 
 about::about() : Form(kName, "О программе", credits_layout::kAboutSize) {
     add<ui::Label>("lblVersion", credits_layout::kVersion, nullptr, credits::kVersionLine);
@@ -9,7 +11,10 @@ about::about() : Form(kName, "О программе", credits_layout::kAboutSize
     add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr, credits::kDisclaimer);
     add<ui::Label>("lblLicence", credits_layout::kLicence, nullptr, credits::kLicenceLine);
     auto* cmdexit = add<ui::Button>(
-        "cmdexit", credits_layout::button(0, 1, 100, credits_layout::kAboutButtonsTop), nullptr, "Выход");
+        "cmdexit", credits_layout::button(1, 2, 100, credits_layout::kAboutButtonsTop), nullptr, "Выход");
+    auto* cmdzal = add<ui::Button>(
+        "cmdzal", credits_layout::button(0, 2, 100, credits_layout::kAboutButtonsTop), nullptr, "Зал славы");
+    cmdzal->on_click = [] { ui::screen<zalslavy>().show_modal(); };
     cmdexit->on_click = [this] { discard(); };
     set_default_button(cmdexit);
 }

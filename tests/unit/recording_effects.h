@@ -39,7 +39,7 @@ class RecordingEffects final : public Effects {
     void message(const std::string& text, const std::string& title) override {
         seen.push_back(title + " | " + text);
     }
-    void game_over() override { seen.push_back("game over"); }
+    void game_over(Ending) override { seen.push_back("game over"); }
 
   private:
     static std::string key(BoxedItem item) {

@@ -1,0 +1,146 @@
+#include "screens/info/itogiigri.h"
+
+#include <array>
+#include <string>
+
+#include "game/fame/summary.h"
+#include "game/season_names.h"
+#include "game/society/ladder.h"
+#include "screens/info/fame_keeper.h"
+#include "screens/info/grafiki.h"
+#include "screens/info/zalslavy.h"
+#include "screens/module1.h"
+#include "ui/field_styles.h"
+#include "ui/layout_metrics.h"
+#include "ui/program.h"
+
+namespace {
+
+using namespace ui::metrics;
+
+constexpr int kLabelW = 190;
+constexpr int kFieldW = 200;
+constexpr int kColumnW = kLabelW + kSpacing + kFieldW;
+constexpr int kColumnGap = 3 * kSpacing;
+constexpr int kWidth = 2 * kMargin + 2 * kColumnW + kColumnGap;
+constexpr int kRows = 8;
+constexpr int kNoteTop = kMargin + kRows * kRowHeight + kSpacing;
+constexpr int kNoteH = 34;
+constexpr int kButtonsTop = kNoteTop + kNoteH + kSpacing;
+constexpr int kButtonW = 150;
+
+struct Row {
+    const char* name;
+    const char* caption;
+    bool figure;
+};
+
+constexpr std::array<Row, 15> kRowsShown{{
+    {"txtimia", "Имя", false},
+    {"txtsloznost", "Сложность", false},
+    {"txtsezoni", "Прожито сезонов", true},
+    {"txtvozrast", "Возраст", true},
+    {"txtkonec", "Чем кончилась игра", false},
+    {"txtpolozenie", "Положение в обществе", false},
+    {"txtsostoianie", "Состояние в конце", true},
+    {"txtkapital", "Чистый капитал", true},
+    {"txtmaksimum", "Наибольшее состояние", false},
+    {"txtluchshii", "Лучший сезон", false},
+    {"txthudshii", "Худший сезон", false},
+    {"txtzdaniia", "Принесла недвижимость", true},
+    {"txtdividendy", "Принесли дивиденды", true},
+    {"txtbirja", "Принесла биржа", true},
+    {"txtkazino", "Принесло казино", true},
+}};
+
+std::string when(const SeasonFigure& f) {
+    return std::to_string(f.amount) + " (" + std::string(season_name(f.sezon)) + " " + std::to_string(f.god) +
+           ")";
+}
+
+std::string season_or_none(const SeasonFigure& f) {
+    return f.god == 0 ? "ни один сезон не кончился" : when(f);
+}
+
+std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
+    const std::string rank = rank_name(g.polozenie);
+    return {g.imia,
+            difficulty_name(g.sloznost),
+            std::to_string(g.sezoni),
+            std::to_string(g.vozrast),
+            ending_name(g.ending),
+            rank.empty() ? std::to_string(g.polozenie) : rank,
+            std::to_string(g.sostoianie),
+            std::to_string(g.chistiikapital),
+            when(g.maksimum),
+            season_or_none(g.luchshii),
+            season_or_none(g.hudshii),
+            std::to_string(g.zdaniia),
+            std::to_string(g.dividendy),
+            std::to_string(g.birja),
+            std::to_string(g.kazino)};
+}
+
+std::string fame_note(const EndedGame& ended) {
+    if (!ended.entered)
+        return "Игра оставлена по «Выходу»: в зал славы она войдёт, только если вы её внесёте.";
+    if (!ended.place) return "В зал славы игра не вошла: десять лучших игр этой сложности богаче.";
+    const std::string place = "Игра вошла в зал славы: " + std::to_string(*ended.place + 1) + "-е место.";
+    if (!ended.write_failure.empty()) return place + " Записать зал не удалось: " + ended.write_failure + ".";
+    return place;
+}
+
+void open_charts() {
+    ui::Program& program = ui::Program::current();
+    // Above the modal end of the game the charts can be read only as a modal screen of their own.
+    if (ui::Form* open = program.find(grafiki::kName)) open->discard();
+    ui::screen<grafiki>().show_modal();
+}
+
+}  // namespace
+
+itogiigri::itogiigri() : Form(kName, "Итоги игры", {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+    for (std::size_t i = 0; i < kRowsShown.size(); ++i) {
+        const int column = static_cast<int>(i) / kRows;
+        const int x = kMargin + column * (kColumnW + kColumnGap);
+        const int y = kMargin + static_cast<int>(i) % kRows * kRowHeight;
+        add<ui::Label>(std::string("lbl") + (kRowsShown[i].name + 3),
+                       ui::Rect{x, y + kLabelDrop, kLabelW, kFieldHeight - kLabelDrop}, nullptr,
+                       kRowsShown[i].caption);
+        add<ui::TextField>(kRowsShown[i].name, ui::Rect{x + kLabelW + kSpacing, y, kFieldW, kFieldHeight},
+                           nullptr, kRowsShown[i].figure ? ui::fields::kFigure : ui::fields::kText);
+    }
+    lblzal = add<ui::Label>("lblzal", ui::Rect{kMargin, kNoteTop, kWidth - 2 * kMargin, kNoteH}, nullptr, "");
+    const auto button = [](int index) {
+        return ui::Rect{kWidth - kMargin - (4 - index) * kButtonW - (3 - index) * kSpacing, kButtonsTop,
+                        kButtonW, kButtonHeight};
+    };
+    cmdvnesti = add<ui::Button>("cmdvnesti", button(0), nullptr, "Внести в зал славы");
+    auto* cmdgrafiki = add<ui::Button>("cmdgrafiki", button(1), nullptr, "Графики");
+    auto* cmdzal = add<ui::Button>("cmdzal", button(2), nullptr, "Зал славы");
+    auto* cmdexit = add<ui::Button>("cmdexit", button(3), nullptr, "Выход");
+    cmdvnesti->on_click = [this] {
+        enter_ended_game();
+        show_fame();
+        ui::screen<zalslavy>().show_modal();
+    };
+    cmdgrafiki->on_click = open_charts;
+    cmdzal->on_click = [] { ui::screen<zalslavy>().show_modal(); };
+    cmdexit->on_click = [this] { discard(); };
+    set_default_button(cmdexit);
+}
+
+void itogiigri::load() {
+    const auto& ended = module1().fame.ended;
+    if (!ended) return;
+    const auto texts = shown_texts(ended->summary);
+    for (std::size_t i = 0; i < kRowsShown.size(); ++i)
+        static_cast<ui::TextField*>(control(kRowsShown[i].name))->set_text(texts[i]);
+    show_fame();
+}
+
+void itogiigri::show_fame() {
+    const auto& ended = module1().fame.ended;
+    lblzal->set_caption(fame_note(*ended));
+    cmdvnesti->set_visible(!ended->entered);
+}
