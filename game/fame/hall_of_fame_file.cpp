@@ -21,11 +21,11 @@ HallRead read_hall_file(const std::string& path, const std::string& stamp) {
     std::string bytes;
     const auto failure = read_file_start(path, kLargestHall, bytes, calls);
     if (!failure && bytes.size() <= kLargestHall) {
-        if (auto hall = read_hall_text(bytes)) return {std::move(*hall)};
+        if (auto hall = read_hall_text(bytes)) return {std::move(*hall), {}, true};
     }
     const std::string aside = path + ".povrezhden-" + stamp;
-    if (calls.rename(path.c_str(), aside.c_str()) != 0) return {.writable = false};
-    return {.set_aside = aside};
+    if (calls.rename(path.c_str(), aside.c_str()) != 0) return {{}, {}, false};
+    return {{}, aside, true};
 }
 
 std::optional<WriteFailure> write_hall_file(const std::string& path, const HallOfFame& hall) {

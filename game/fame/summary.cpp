@@ -47,14 +47,15 @@ void add_booked(const Bookings& booked, GameSummary& out) {
 
 GameSummary summarize(const GameState& s, const History& history, Ending how) {
     const Snapshot last = take_snapshot(s, history.pending(s));
-    GameSummary out{.imia = s.imia,
-                    .sloznost = s.sloznost,
-                    .sezoni = seasons_lived(s),
-                    .vozrast = s.vozrast,
-                    .ending = how,
-                    .sostoianie = last.sostoianie,
-                    .chistiikapital = last.chistiikapital,
-                    .polozenie = s.polozenie};
+    GameSummary out;
+    out.imia = s.imia;
+    out.sloznost = s.sloznost;
+    out.sezoni = seasons_lived(s);
+    out.vozrast = s.vozrast;
+    out.ending = how;
+    out.sostoianie = last.sostoianie;
+    out.chistiikapital = last.chistiikapital;
+    out.polozenie = s.polozenie;
     const Snapshots& kept = history.snapshots();
     for (const Snapshot& snap : kept) note_fortune(snap, out.maksimum);
     note_fortune(last, out.maksimum);

@@ -37,7 +37,9 @@ HallOfFame read_hall_of_fame() {
 }
 
 void remember_ended_game(Ending how) {
-    module1().fame.ended = EndedGame{.summary = summarize(game(), history(), how)};
+    EndedGame ended;
+    ended.summary = summarize(game(), history(), how);
+    module1().fame.ended = std::move(ended);
     if (how != Ending::exit) enter_ended_game();
 }
 
