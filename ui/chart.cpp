@@ -50,10 +50,13 @@ std::vector<std::string> Chart::visible_names() const {
     return names;
 }
 
-std::string Chart::point_text(std::size_t series, std::size_t index) const {
-    const ChartSeries& line = this->series().at(series);
-    return line.name + ", " + points().at(index) + ": " +
-           number_text(static_cast<std::int64_t>(std::llround(line.values.at(index))));
+std::string Chart::readout_text(std::size_t index) const {
+    std::string text = points().at(index);
+    for (const ChartSeries& line : series()) {
+        if (line.visible && index < line.values.size())
+            text += "\n" + line.name + ": " + number_text(std::llround(line.values[index]));
+    }
+    return text;
 }
 
 void Chart::player_click() {

@@ -45,8 +45,8 @@ class Chart : public Control {
     void refresh();
     // The names of the lines shown, in order.
     std::vector<std::string> visible_names() const;
-    // What hovering point `index` of a series tells: "Наличные, Весна 1999: 100000".
-    std::string point_text(std::size_t series, std::size_t index) const;
+    // What the readout over point `index` tells: the season, then each shown line's figure on a line.
+    std::string readout_text(std::size_t index) const;
 
     std::function<void()> on_click;
     void player_click();

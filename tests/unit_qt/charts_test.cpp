@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -113,7 +114,33 @@ TEST_F(Charts, MoneyPageDrawsEveryFigureSeasonBySeason) {
     EXPECT_EQ(line("chdengi", "Кредит")->points().at(2).y(), 1050);
     // what hovering a point tells
     const auto* model = static_cast<ui::Chart*>(screen().control("chdengi"));
-    EXPECT_EQ(model->point_text(2, 1), "Наличные, Лето 1999: -20000");
+    EXPECT_EQ(model->readout_text(1),
+              "Лето 1999\nЧистый капитал: -21000\nСостояние: -20000\nНаличные: -20000\nВ банке: 0\n"
+              "Кредит: 1000\nНедвижимость: 0\nАкции: 0");
+}
+
+// The readout of the season under the pointer, and of the one the arrow keys reach, stays while it rests.
+TEST_F(Charts, AReadoutTellsTheSeasonUnderThePointerAndStays) {
+    screen().show();
+    QChartView& chart = view("chdengi");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.window()));
+    auto* readout = chart.viewport()->findChild<QLabel*>("readout");
+    ASSERT_NE(readout, nullptr);
+    const QPointF summer = chart.chart()->mapToPosition(QPointF(1, 0));
+    QTest::mouseMove(chart.viewport(), summer.toPoint());
+    ASSERT_TRUE(readout->isVisible());
+    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n")) << readout->text().toStdString();
+    EXPECT_TRUE(readout->text().contains("Наличные: -20000"));
+    QTest::qWait(3000);
+    EXPECT_TRUE(readout->isVisible());
+    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n"));
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_TRUE(readout->text().startsWith("Осень 1999\n"));
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_TRUE(readout->text().startsWith("Осень 1999\n"));
+    QTest::keyClick(&chart, Qt::Key_Home);
+    EXPECT_TRUE(readout->text().startsWith("Весна 1999\n"));
 }
 
 TEST_F(Charts, ANegativeValueIsDrawnBelowTheZeroLine) {
@@ -280,6 +307,10 @@ TEST(SmallChart, PaintsItsLineWithoutAChartSceneAndTakesClicks) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->drawn_names(), std::vector<std::string>{"Состояние"});
     EXPECT_FALSE(widget->grab().isNull());
+    QTest::mouseMove(widget, QPoint(widget->width() - 2, widget->height() / 2));
+    EXPECT_EQ(line->readout(), "Лето 1999\nСостояние: -50");
+    QTest::qWait(3000);
+    EXPECT_EQ(line->readout(), "Лето 1999\nСостояние: -50");
     QTest::mouseClick(widget, Qt::LeftButton);
     EXPECT_EQ(band.clicks, 1);
     ui::Program::begin(backend);

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +74,28 @@ void SparklineView::paintEvent(QPaintEvent*) {
         painter.setBrush(palette().color(QPalette::Highlight));
         painter.drawEllipse(at(line.values.size() - 1, line.values.back()), 2.5, 2.5);
     }
+    if (readout_at_ && *readout_at_ < count) paint_readout(painter, at(*readout_at_, 0).x());
+}
+
+// A dotted crosshair on the season, and its figure in a box on the side with room.
+void SparklineView::paint_readout(QPainter& painter, double x) {
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+    const QString text = readout();
+    const QRect bounds = painter.fontMetrics().boundingRect(rect(), Qt::AlignLeft | Qt::AlignTop, text);
+    QRect box = bounds.adjusted(0, 0, 8, 4);
+    box.moveTop(1);
+    box.moveLeft(x + box.width() + 6 < width() ? static_cast<int>(x) + 4
+                                               : static_cast<int>(x) - 4 - box.width());
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.setBrush(palette().color(QPalette::ToolTipBase));
+    painter.drawRect(box);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+QString SparklineView::readout() const {
+    if (!readout_at_ || *readout_at_ >= chart_.points().size()) return {};
+    return qstr(chart_.readout_text(*readout_at_));
 }
 
 void SparklineView::mouseMoveEvent(QMouseEvent* event) {
@@ -83,8 +104,14 @@ void SparklineView::mouseMoveEvent(QMouseEvent* event) {
     if (count == 0 || chart_.series().empty()) return;
     const double width = std::max(1.0, static_cast<double>(rect().width()) - 2 * kInset);
     const double share = std::clamp((event->position().x() - kInset) / width, 0.0, 1.0);
-    const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(count - 1)));
-    QToolTip::showText(event->globalPosition().toPoint(), qstr(chart_.point_text(0, index)), this);
+    readout_at_ = static_cast<std::size_t>(std::lround(share * static_cast<double>(count - 1)));
+    update();
+}
+
+void SparklineView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    readout_at_.reset();
+    update();
 }
 
 void SparklineView::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,11 +2,12 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QCursor>
+#include <QGraphicsLineItem>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -93,11 +94,27 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
     this->chart()->legend()->setVisible(chart_.style().legend);
     this->chart()->legend()->setAlignment(Qt::AlignRight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    crosshair_ = new QGraphicsLineItem(this->chart());
+    crosshair_->setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    crosshair_->setZValue(10);
+    crosshair_->hide();
+    readout_ = new QLabel(viewport());
+    readout_->setObjectName("readout");
+    readout_->setFrameShape(QFrame::Box);
+    readout_->setAutoFillBackground(true);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setMargin(4);
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->hide();
 }
 
 void ChartView::sync() {
     if (!built_ || shown_version_ != chart_.data_version()) rebuild();
     show_state();
+    show_readout(readout_at_);
 }
 
 void ChartView::rebuild() {
@@ -130,13 +147,6 @@ void ChartView::rebuild() {
         c->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
-        connect(line, &QLineSeries::hovered, this, [this, i](const QPointF& at, bool entered) {
-            if (!entered) return QToolTip::hideText();
-            const auto count = chart_.points().size();
-            if (count == 0) return;
-            const auto index = static_cast<std::size_t>(std::clamp<double>(std::round(at.x()), 0, count - 1));
-            QToolTip::showText(QCursor::pos(), qstr(chart_.point_text(i, index)), this);
-        });
         for (QLegendMarker* marker : c->legend()->markers(line)) {
             connect(marker, &QLegendMarker::clicked, this, [this, i] { chart_.player_toggle(i); });
         }
@@ -184,6 +194,69 @@ std::vector<std::string> ChartView::drawn_names() const {
         if (line->isVisible()) names.push_back(line->name().toStdString());
     }
     return names;
+}
+
+// A line switched on or off changes what the readout tells.
+void ChartView::show_readout(std::optional<std::size_t> index) {
+    const std::size_t count = chart_.points().size();
+    if (index && count > 0) index = std::min(*index, count - 1);
+    readout_at_ = count > 0 ? index : std::nullopt;
+    if (!readout_at_) {
+        crosshair_->hide();
+        readout_->hide();
+        return;
+    }
+    const QRectF plot = chart()->plotArea();
+    const double x = chart()->mapToPosition(QPointF(static_cast<double>(*readout_at_), 0)).x();
+    crosshair_->setLine(x, plot.top(), x, plot.bottom());
+    crosshair_->show();
+    readout_->setText(qstr(chart_.readout_text(*readout_at_)));
+    readout_->adjustSize();
+    // Beside the crosshair, on the side with room.
+    constexpr int kGap = 8;
+    int left = static_cast<int>(x) + kGap;
+    if (left + readout_->width() > static_cast<int>(plot.right()))
+        left = static_cast<int>(x) - kGap - readout_->width();
+    readout_->move(std::max(0, left), static_cast<int>(plot.top()) + kGap);
+    readout_->show();
+    readout_->raise();
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+    QChartView::mouseMoveEvent(event);
+    const std::size_t count = chart_.points().size();
+    if (count == 0 || !chart()->plotArea().contains(event->position())) return show_readout(std::nullopt);
+    const double at = chart()->mapToValue(event->position()).x();
+    show_readout(
+        static_cast<std::size_t>(std::clamp<double>(std::round(at), 0, static_cast<double>(count - 1))));
+}
+
+void ChartView::leaveEvent(QEvent* event) {
+    QChartView::leaveEvent(event);
+    show_readout(std::nullopt);
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event) {
+    const std::size_t count = chart_.points().size();
+    const std::size_t last = count > 0 ? count - 1 : 0;
+    const std::size_t at = readout_at_.value_or(last);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            return show_readout(readout_at_ && at > 0 ? at - 1 : at);
+        case Qt::Key_Right:
+            return show_readout(readout_at_ ? std::min(at + 1, last) : at);
+        case Qt::Key_Home:
+            return show_readout(0);
+        case Qt::Key_End:
+            return show_readout(last);
+        default:
+            QChartView::keyPressEvent(event);
+    }
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    show_readout(readout_at_);
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
