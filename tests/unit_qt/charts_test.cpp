@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QLineSeries>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QValueAxis>
 #include <fstream>
 #include <sstream>
 
@@ -152,9 +152,41 @@ TEST_F(Charts, ANegativeValueIsDrawnBelowTheZeroLine) {
     ASSERT_NE(zero, nullptr);
     EXPECT_TRUE(zero->isVisible());
     for (const QPointF& at : static_cast<QLineSeries*>(zero)->points()) EXPECT_EQ(at.y(), 0);
-    const auto* money = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
+    const auto* money = static_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).at(0));
     EXPECT_LE(money->min(), -20000);
     EXPECT_GE(money->max(), 100000);
+}
+
+// Years under their first season, the latest season under its name, the money grouped by thousands.
+TEST_F(Charts, AxesLabelYearsTheLatestSeasonAndGroupedMoney) {
+    GameState s;
+    for (int i = 0; i < 9; ++i) {
+        s.god = static_cast<i16>(2000 + i / 4);
+        s.sezon = static_cast<i16>(i % 4 + 1);
+        s.nalichnie = 10000000;
+        history().record(s);
+    }
+    screen().refresh();
+    screen().show();
+    QChart* chart = view("chdengi").chart();
+    auto* seasons = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+    EXPECT_EQ(seasons->categoriesLabels(), (QStringList{"1999", "2000", "2001", "Весна 2002"}));
+    EXPECT_EQ(seasons->endValue("2000"), 3);
+    EXPECT_EQ(seasons->endValue("Весна 2002"), 11);
+    auto* money = static_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).at(0));
+    EXPECT_TRUE(money->categoriesLabels().contains("10 млн"));
+}
+
+TEST(AxisTexts, GroupThousandsOrWriteMillions) {
+    const std::string thin = "\u2009";
+    EXPECT_EQ(
+        ui::axis_texts({-50000, 0, 50000, 100000}),
+        (std::vector<std::string>{"-50" + thin + "000", "0", "50" + thin + "000", "100" + thin + "000"}));
+    EXPECT_EQ(ui::axis_texts({0, 500000, 1000000, 1500000, 12250000}),
+              (std::vector<std::string>{"0", "0,5 млн", "1 млн", "1,5 млн", "12,25 млн"}));
+    EXPECT_EQ(ui::axis_texts({-5000000, 10000000}), (std::vector<std::string>{"-5 млн", "10 млн"}));
+    EXPECT_EQ(ui::axis_texts({999999, 1000001}),
+              (std::vector<std::string>{"999" + thin + "999", "1" + thin + "000" + thin + "001"}));
 }
 
 TEST_F(Charts, LegendEntriesSwitchTheirLinesAndTheChoiceOutlivesANewSeason) {
@@ -289,6 +321,7 @@ class Band final : public ui::Form {
                                ui::ChartStyle{.legend = false, .axes = false});
         chart->set_source([] {
             return ui::ChartData{.points = {"Весна 1999", "Лето 1999"},
+                                 .ticks = {},
                                  .series = {{.name = "Состояние", .values = {100, -50}}}};
         });
         chart->on_click = [this] { ++clicks; };

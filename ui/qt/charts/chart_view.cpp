@@ -8,8 +8,8 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/qt/qt_text.h"
@@ -18,8 +18,8 @@ namespace ui::qt {
 
 namespace {
 
-// A season's name needs this much of the chart's width to be read whole, the legend beside the lines.
-constexpr int kSeasonLabelWidth = 160;
+// A year's label needs this much of the chart's width, the legend beside the lines.
+constexpr int kYearLabelWidth = 70;
 // Beyond this many points a line is drawn from the lowest and highest value of each stretch, which keeps
 // its shape on the screen and the chart quick to open for a very long game.
 constexpr std::size_t kMaxDrawnPoints = 1200;
@@ -54,19 +54,42 @@ QList<QPointF> drawn_points(const std::vector<double>& values) {
     return points;
 }
 
-QCategoryAxis* season_axis(const std::vector<std::string>& points, int width) {
+// Each shown year under its first season, every year or every 2nd, 5th, 10th… as the width allows, and the
+// latest season under its name; a year too near it gives way.
+QCategoryAxis* season_axis(const Chart& chart, int width) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const std::size_t n = points.size();
-    const auto labels = static_cast<std::size_t>(std::max(2, width / kSeasonLabelWidth));
-    const std::size_t step = std::max<std::size_t>(1, (n + labels - 1) / labels);
-    for (std::size_t i = 0; i < n; i += step) axis->append(qstr(points[i]), static_cast<double>(i));
+    const std::size_t n = chart.points().size();
+    const auto room = static_cast<std::size_t>(std::max(2, width / kYearLabelWidth));
+    const std::vector<ChartTick>& years = chart.ticks();
+    std::size_t every = 1;
+    for (std::size_t k = 1, power = 1; years.size() > room * every; ++k) {
+        if (k % 3 == 0) power *= 10;
+        every = std::array<std::size_t, 3>{1, 2, 5}[k % 3] * power;
+    }
+    const double gap = static_cast<double>(n) / static_cast<double>(room);
+    for (std::size_t y = 0; y < years.size(); y += every) {
+        if (static_cast<double>(years[y].point) + gap < static_cast<double>(n - 1))
+            axis->append(qstr(years[y].label), static_cast<double>(years[y].point));
+    }
+    if (n > 0) axis->append(qstr(chart.points().back()), static_cast<double>(n - 1));
     axis->setRange(0, std::max<double>(1, static_cast<double>(n) - 1));
     return axis;
 }
 
-// The money axis always takes in zero, so that a value below it is drawn below the zero line.
-QValueAxis* money_axis(const std::vector<ChartSeries>& series) {
+// A tick step of 1, 2 or 5 times a power of ten that gives about five ticks.
+double nice_step(double span) {
+    const double rough = span / 5;
+    const double power = std::pow(10, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough) return factor * power;
+    }
+    return 10 * power;
+}
+
+// The money axis always takes in zero, so that a value below it is drawn below the zero line; its figures
+// are grouped by thousands.
+QCategoryAxis* money_axis(const std::vector<ChartSeries>& series) {
     double low = 0;
     double high = 0;
     for (const ChartSeries& line : series) {
@@ -75,11 +98,18 @@ QValueAxis* money_axis(const std::vector<ChartSeries>& series) {
             high = std::max(high, v);
         }
     }
-    if (high <= low) high = low + 1;
-    auto* axis = new QValueAxis;
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat("%.0f");
+    const double step = std::max(1.0, nice_step(std::max(1.0, high - low)));
+    const double first = std::floor(low / step) * step;
+    const double last = std::max(first + step, std::ceil(high / step) * step);
+    std::vector<std::int64_t> figures;
+    for (double v = first; v <= last + step / 2; v += step) figures.push_back(std::llround(v));
+    const std::vector<std::string> texts = axis_texts(figures);
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(first);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        axis->append(qstr(texts[i]), static_cast<double>(figures[i]));
+    axis->setRange(first, last);
     return axis;
 }
 
@@ -126,8 +156,8 @@ void ChartView::rebuild() {
         c->removeAxis(axis);
         delete axis;
     }
-    QCategoryAxis* x = season_axis(chart_.points(), chart_.rect().w);
-    QValueAxis* y = money_axis(chart_.series());
+    QCategoryAxis* x = season_axis(chart_, chart_.rect().w);
+    QCategoryAxis* y = money_axis(chart_.series());
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     x->setVisible(chart_.style().axes);
