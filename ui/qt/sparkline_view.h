@@ -10,8 +10,9 @@
 
 namespace ui::qt {
 
-// The widget of a chart without axes or legend (the main screen's fortune): its lines and the zero line
-// painted straight onto the widget, light enough to be on screen from the game's start. Hovering shows a
+// The widget of a chart without axes or legend (the main screen's fortune): its lines fitted to their own
+// range, their highest, lowest and latest figures, and the zero line when they cross it, painted straight
+// onto the widget, light enough to be on screen from the game's start. Hovering shows a
 // readout of the nearest season's figure that stays while the pointer rests; a click goes back to the
 // model.
 class SparklineView final : public QWidget {
@@ -30,6 +31,16 @@ class SparklineView final : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
+    struct Scale {
+        double low;
+        double high;
+        QString top;
+        QString bottom;
+        QString latest;
+        QRectF area;
+    };
+    Scale scale() const;
+    double latest() const;
     void paint_readout(QPainter& painter, double x);
 
     Chart& chart_;
