@@ -116,4 +116,10 @@ std::vector<std::string> axis_texts(const std::vector<std::int64_t>& figures) {
     return texts;
 }
 
+void Chart::show_only_emphasized(bool only) {
+    fetch();
+    for (ChartSeries& line : data_.series) line.visible = !only || line.emphasized;
+    changed();
+}
+
 }  // namespace ui

@@ -61,6 +61,8 @@ class Chart : public Control {
     void player_click();
     // The player's click on a legend entry switches its line on or off.
     void player_toggle(std::size_t series);
+    // Shows only the lines drawn stronger, or all of them again.
+    void show_only_emphasized(bool only);
 
   private:
     void fetch() const;

@@ -230,6 +230,32 @@ TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {
     ASSERT_NE(other, nullptr);
     EXPECT_GT(held->pen().widthF(), other->pen().widthF());
     EXPECT_EQ(held->points().at(1).y(), 4000000);
+    // first in the legend, with its own marker and colour
+    QChart* chart = view("chbirja").chart();
+    EXPECT_EQ(chart->series().at(0), held);
+    EXPECT_EQ(chart->legend()->markers(held).at(0)->shape(), QLegend::MarkerShapeCircle);
+    EXPECT_EQ(chart->legend()->markers(other).at(0)->shape(), QLegend::MarkerShapeRectangle);
+    EXPECT_NE(held->color().rgb(), other->color().rgb());
+    // a legend entry under the pointer lets the other lines fade
+    emit chart->legend()->markers(held).at(0)->hovered(true);
+    EXPECT_LT(other->pen().color().alphaF(), 0.5);
+    emit chart->legend()->markers(held).at(0)->hovered(false);
+    EXPECT_EQ(other->pen().color().alphaF(), 1.0);
+}
+
+TEST_F(Charts, OnlyMyStakesHidesTheOtherCompaniesAndFollowsANewStake) {
+    auto* only_mine = static_cast<ui::CheckBox*>(screen().control("chkmoi"));
+    only_mine->player_click();
+    EXPECT_EQ(static_cast<ui::Chart*>(screen().control("chbirja"))->visible_names(),
+              std::vector<std::string>{"Microsoft (12%)"});
+    GameState s;
+    s.companies[CompanyIndex::ibm].pr = 3;
+    history().record(s);
+    screen().refresh();
+    EXPECT_EQ(static_cast<ui::Chart*>(screen().control("chbirja"))->visible_names(),
+              std::vector<std::string>{"IBM (3%)"});
+    only_mine->player_click();
+    EXPECT_EQ(static_cast<ui::Chart*>(screen().control("chbirja"))->visible_names().size(), 10U);
 }
 
 // A spreadsheet's reading of the table: the byte-order mark, then rows ended by CR LF of cells apart by

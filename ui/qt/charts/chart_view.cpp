@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "ui/qt/qt_text.h"
 
@@ -23,6 +24,12 @@ constexpr int kYearLabelWidth = 70;
 // Beyond this many points a line is drawn from the lowest and highest value of each stretch, which keeps
 // its shape on the screen and the chart quick to open for a very long game.
 constexpr std::size_t kMaxDrawnPoints = 1200;
+// Ten colours apart in hue and in lightness, none too light for a white window or too dark for a black one,
+// and told apart by the common kinds of colour blindness.
+const std::array<QColor, 10> kLineColours{
+    QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00), QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
+    QColor(0x56, 0xB4, 0xE9), QColor(0xD5, 0x5E, 0x00), QColor(0xB8, 0xA2, 0x00), QColor(0x8C, 0x8C, 0x8C),
+    QColor(0x88, 0x55, 0xBB), QColor(0x9A, 0x63, 0x24)};
 // Up to this many seasons each is marked with a point on its line.
 constexpr std::size_t kMarkedSeasons = 40;
 
@@ -163,22 +170,30 @@ void ChartView::rebuild() {
     x->setVisible(chart_.style().axes);
     y->setVisible(chart_.style().axes);
 
-    lines_.clear();
     const auto& series = chart_.series();
-    for (std::size_t i = 0; i < series.size(); ++i) {
+    lines_.assign(series.size(), nullptr);
+    // The stronger lines (the player's companies) come first in the legend.
+    std::vector<std::size_t> order(series.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_partition(order.begin(), order.end(),
+                          [&series](std::size_t i) { return series[i].emphasized; });
+    for (std::size_t i : order) {
         auto* line = new QLineSeries;
-        lines_.push_back(line);
+        lines_[i] = line;
         line->setName(qstr(series[i].name));
         line->replace(drawn_points(series[i].values));
-        // A short game's seasons show as points, its first season at all.
-        line->setPointsVisible(series[i].values.size() <= kMarkedSeasons);
-        // Hues spread round the circle, so that no two of the ten companies share a colour.
-        line->setColor(QColor::fromHsv(static_cast<int>(i * 360 / series.size()), 200, 190));
+        // A short game's seasons show as points, its first season at all; a stronger line always has them.
+        line->setPointsVisible(series[i].emphasized || series[i].values.size() <= kMarkedSeasons);
+        line->setColor(kLineColours[i % kLineColours.size()]);
         c->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
         for (QLegendMarker* marker : c->legend()->markers(line)) {
             connect(marker, &QLegendMarker::clicked, this, [this, i] { chart_.player_toggle(i); });
+            connect(marker, &QLegendMarker::hovered, this, [this, i](bool on) {
+                hovered_ = on ? std::optional(i) : std::nullopt;
+                show_state();
+            });
         }
     }
     auto* zero = new QLineSeries;
@@ -200,18 +215,24 @@ void ChartView::show_state() {
     for (std::size_t i = 0; i < series.size(); ++i) {
         QLineSeries* line = lines_[i];
         line->setVisible(series[i].visible);
+        // A legend entry under the pointer brings its line forward and lets the others fade.
+        const bool faded = hovered_ && *hovered_ != i;
+        QColor colour = kLineColours[i % kLineColours.size()];
+        colour.setAlphaF(faded ? 0.25F : 1.0F);
         QPen pen = line->pen();
-        pen.setWidthF(series[i].emphasized ? 3.5 : 1.5);
+        pen.setColor(colour);
+        pen.setWidthF(hovered_ == i ? 4.5 : series[i].emphasized ? 3.5 : 1.5);
         line->setPen(pen);
         for (QLegendMarker* marker : chart()->legend()->markers(line)) {
             marker->setVisible(true);
+            marker->setShape(series[i].emphasized ? QLegend::MarkerShapeCircle
+                                                  : QLegend::MarkerShapeRectangle);
             QFont font = marker->font();
             font.setBold(series[i].emphasized);
             marker->setFont(font);
             QBrush label = marker->labelBrush();
-            QColor colour =
-                palette().color(series[i].visible ? QPalette::WindowText : QPalette::PlaceholderText);
-            label.setColor(colour);
+            label.setColor(
+                palette().color(series[i].visible ? QPalette::WindowText : QPalette::PlaceholderText));
             marker->setLabelBrush(label);
         }
     }

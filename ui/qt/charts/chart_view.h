@@ -41,7 +41,9 @@ class ChartView final : public QChartView, public ChartDrawing {
     std::vector<QLineSeries*> lines_;  // the model's series in order, the zero line apart
     QGraphicsLineItem* crosshair_;
     QLabel* readout_;
-    std::optional<std::size_t> readout_at_;  // the season the readout tells, while shown
+    std::optional<std::size_t> readout_at_;
+    std::optional<std::size_t> hovered_;  // the line whose legend entry is under the pointer  // the season
+                                          // the readout tells, while shown
     std::size_t shown_version_ = 0;
     bool built_ = false;
 };
