@@ -1,18 +1,27 @@
 #include "app/kapitor.h"
+
+#include <string>
+
 #include "screens/info/chart_data.h"
 #include "screens/info/grafiki.h"
 #include "screens/module1.h"
 #include "ui/layout_metrics.h"
 #include "ui/program.h"
 
-// The fortune chart fills the band but for the button at its top right; both open the charts screen.
+// The button at the band's top right, its caption beside it and the fortune chart across the band under
+// them; the chart and the button open the charts screen.
 void Kapitor::build_chart_band() {
     using namespace ui::metrics;
     constexpr int kButtonW = 100;
     constexpr std::size_t kSeasonsShown = 12;
     const ui::Rect band = kChartBand;
+    add<ui::Label>(
+        "lblsostoianie",
+        ui::Rect{band.x, band.y + kLabelDrop, band.w - kButtonW - kSpacing, kButtonHeight - kLabelDrop},
+        nullptr, "Состояние за последние " + std::to_string(kSeasonsShown) + " сезонов");
+    const int chart_top = band.y + kButtonHeight + kSpacing;
     chsostoianie =
-        add<ui::Chart>("chsostoianie", ui::Rect{band.x, band.y, band.w - kButtonW - kSpacing, band.h},
+        add<ui::Chart>("chsostoianie", ui::Rect{band.x, chart_top, band.w, band.y + band.h - chart_top},
                        nullptr, ui::ChartStyle{.legend = false, .axes = false});
     chsostoianie->set_source([] { return fortune_chart(history(), kSeasonsShown); });
     chsostoianie->set_accessible_name("Состояние за последние сезоны");

@@ -42,6 +42,11 @@ const std::vector<ChartSeries>& Chart::series() const {
     return data_.series;
 }
 
+const std::vector<ChartTick>& Chart::ticks() const {
+    fetch();
+    return data_.ticks;
+}
+
 std::vector<std::string> Chart::visible_names() const {
     std::vector<std::string> names;
     for (const ChartSeries& line : series()) {
@@ -50,10 +55,13 @@ std::vector<std::string> Chart::visible_names() const {
     return names;
 }
 
-std::string Chart::point_text(std::size_t series, std::size_t index) const {
-    const ChartSeries& line = this->series().at(series);
-    return line.name + ", " + points().at(index) + ": " +
-           number_text(static_cast<std::int64_t>(std::llround(line.values.at(index))));
+std::string Chart::readout_text(std::size_t index) const {
+    std::string text = points().at(index);
+    for (const ChartSeries& line : series()) {
+        if (line.visible && index < line.values.size())
+            text += "\n" + line.name + ": " + number_text(std::llround(line.values[index]));
+    }
+    return text;
 }
 
 void Chart::player_click() {
@@ -64,6 +72,53 @@ void Chart::player_toggle(std::size_t series) {
     fetch();
     ChartSeries& line = data_.series.at(series);
     line.visible = !line.visible;
+    changed();
+}
+
+namespace {
+
+constexpr std::int64_t kMillion = 1000000;
+constexpr std::int64_t kHundredth = kMillion / 100;
+constexpr const char* kThinSpace = "\u2009";
+
+std::string grouped(std::int64_t n) {
+    const std::string digits = std::to_string(n < 0 ? -n : n);
+    std::string text = n < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += kThinSpace;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string millions(std::int64_t n) {
+    const std::int64_t hundredths = (n < 0 ? -n : n) / kHundredth;
+    std::string text = (n < 0 ? "-" : "") + grouped(hundredths / 100);
+    if (const std::int64_t cents = hundredths % 100; cents != 0) {
+        text += "," + std::to_string(cents / 10);
+        if (cents % 10 != 0) text += std::to_string(cents % 10);
+    }
+    return text + " млн";
+}
+
+}  // namespace
+
+std::vector<std::string> axis_texts(const std::vector<std::int64_t>& figures) {
+    bool in_millions = false;
+    bool whole = true;
+    for (std::int64_t n : figures) {
+        in_millions = in_millions || n >= kMillion || n <= -kMillion;
+        whole = whole && n % kHundredth == 0;
+    }
+    std::vector<std::string> texts;
+    for (std::int64_t n : figures)
+        texts.push_back(n == 0 ? "0" : in_millions && whole ? millions(n) : grouped(n));
+    return texts;
+}
+
+void Chart::show_only_emphasized(bool only) {
+    fetch();
+    for (ChartSeries& line : data_.series) line.visible = !only || line.emphasized;
     changed();
 }
 

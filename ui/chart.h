@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,9 +18,16 @@ struct ChartSeries {
     bool emphasized = false;  // drawn stronger than the others
 };
 
-// What a chart draws: the names of its points (the seasons), and its lines.
+// A point of the axis that starts a group of points (a year of seasons), under the group's name.
+struct ChartTick {
+    std::size_t point;
+    std::string label;
+};
+
+// What a chart draws: the names of its points (the seasons), the points that start a year, and its lines.
 struct ChartData {
     std::vector<std::string> points;
+    std::vector<ChartTick> ticks;
     std::vector<ChartSeries> series;
 };
 
@@ -37,6 +45,7 @@ class Chart : public Control {
 
     const ChartStyle& style() const { return style_; }
     const std::vector<std::string>& points() const;
+    const std::vector<ChartTick>& ticks() const;
     const std::vector<ChartSeries>& series() const;
     // Grows by one each time the source has new data, so a backend redraws only then.
     std::size_t data_version() const { return data_version_; }
@@ -45,13 +54,15 @@ class Chart : public Control {
     void refresh();
     // The names of the lines shown, in order.
     std::vector<std::string> visible_names() const;
-    // What hovering point `index` of a series tells: "Наличные, Весна 1999: 100000".
-    std::string point_text(std::size_t series, std::size_t index) const;
+    // What the readout over point `index` tells: the season, then each shown line's figure on a line.
+    std::string readout_text(std::size_t index) const;
 
     std::function<void()> on_click;
     void player_click();
     // The player's click on a legend entry switches its line on or off.
     void player_toggle(std::size_t series);
+    // Shows only the lines drawn stronger, or all of them again.
+    void show_only_emphasized(bool only);
 
   private:
     void fetch() const;
@@ -62,5 +73,10 @@ class Chart : public Control {
     mutable bool stale_ = false;
     std::size_t data_version_ = 0;
 };
+
+// Figures as a chart's money axis writes them, all in one manner: digits grouped by thousands apart by a
+// thin space ("10 000 000"), or, when the largest is a million or more and all are whole tens of thousands,
+// in millions ("1,5 млн").
+std::vector<std::string> axis_texts(const std::vector<std::int64_t>& figures);
 
 }  // namespace ui

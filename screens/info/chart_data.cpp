@@ -18,6 +18,16 @@ std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from)
     return points;
 }
 
+// The first point and each point where a new year begins, under the year.
+std::vector<ui::ChartTick> year_ticks(const Snapshots& snaps, std::size_t from) {
+    std::vector<ui::ChartTick> ticks;
+    for (std::size_t i = from; i < snaps.size(); ++i) {
+        if (i == from || snaps[i].god != snaps[i - 1].god)
+            ticks.push_back({i - from, std::to_string(snaps[i].god)});
+    }
+    return ticks;
+}
+
 template <class Read>
 std::vector<double> values(const Snapshots& snaps, std::size_t from, Read read) {
     std::vector<double> line;
@@ -36,14 +46,14 @@ ui::ChartSeries field_line(const Snapshots& snaps, std::size_t from, const char*
 
 ui::ChartData money_chart(const History& history) {
     const auto& snaps = history.snapshots();
-    ui::ChartData data{.points = season_points(snaps, 0), .series = {}};
+    ui::ChartData data{.points = season_points(snaps, 0), .ticks = year_ticks(snaps, 0), .series = {}};
     for (const char* name : kMoneyLines) data.series.push_back(field_line(snaps, 0, name));
     return data;
 }
 
 ui::ChartData exchange_chart(const History& history) {
     const auto& snaps = history.snapshots();
-    ui::ChartData data{.points = season_points(snaps, 0), .series = {}};
+    ui::ChartData data{.points = season_points(snaps, 0), .ticks = year_ticks(snaps, 0), .series = {}};
     for (std::size_t c = 0; c < kCompanies; ++c) {
         const i32 stake = snaps.empty() ? 0 : snaps.back().pr[c];
         std::string name(kCompanyInfo[c].shown);
@@ -58,7 +68,7 @@ ui::ChartData exchange_chart(const History& history) {
 ui::ChartData fortune_chart(const History& history, std::size_t seasons) {
     const auto& snaps = history.snapshots();
     const std::size_t from = snaps.size() > seasons ? snaps.size() - seasons : 0;
-    ui::ChartData data{.points = season_points(snaps, from), .series = {}};
+    ui::ChartData data{.points = season_points(snaps, from), .ticks = year_ticks(snaps, from), .series = {}};
     data.series.push_back(field_line(snaps, from, "sostoianie"));
     return data;
 }

@@ -60,6 +60,9 @@ grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = fal
                                      "Итоги сезона");
     chdengi = add<ui::Chart>("chdengi", kChartRect, nullptr, ui::ChartStyle{});
     chbirja = add<ui::Chart>("chbirja", kChartRect, nullptr, ui::ChartStyle{});
+    chkmoi = add<ui::CheckBox>("chkmoi", ui::Rect{kSize.w - kMargin - 200, kPagesTop, 200, kRowHeight},
+                               nullptr, "только мои акции");
+    chkmoi->on_click = [this] { chbirja->show_only_emphasized(chkmoi->checked()); };
     chdengi->set_source([] { return money_chart(history()); });
     chbirja->set_source([] { return exchange_chart(history()); });
     chdengi->set_accessible_name("График денег по сезонам");
@@ -133,12 +136,15 @@ void grafiki::refresh() {
     followed_ = count;
     chdengi->refresh();
     chbirja->refresh();
+    // A stake bought or sold changes which lines are the player's.
+    if (chkmoi->checked()) chbirja->show_only_emphasized(true);
     show_statement();
 }
 
 void grafiki::show_page(int page) {
     chdengi->set_visible(page == 0);
     chbirja->set_visible(page == 1);
+    chkmoi->set_visible(page == 1);
     for (ui::Control* control : statement_controls_) control->set_visible(page == 2);
 }
 

@@ -30,6 +30,7 @@ class grafiki final : public ui::Form {
     ui::OptionButton* optitogi;
     ui::Chart* chdengi;
     ui::Chart* chbirja;
+    ui::CheckBox* chkmoi;
     ui::Label* lblsezon;
     ui::Button* cmdprev;
     ui::Button* cmdnext;

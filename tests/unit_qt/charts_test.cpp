@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QValueAxis>
 #include <fstream>
 #include <sstream>
 
@@ -113,7 +114,33 @@ TEST_F(Charts, MoneyPageDrawsEveryFigureSeasonBySeason) {
     EXPECT_EQ(line("chdengi", "Кредит")->points().at(2).y(), 1050);
     // what hovering a point tells
     const auto* model = static_cast<ui::Chart*>(screen().control("chdengi"));
-    EXPECT_EQ(model->point_text(2, 1), "Наличные, Лето 1999: -20000");
+    EXPECT_EQ(model->readout_text(1),
+              "Лето 1999\nЧистый капитал: -21000\nСостояние: -20000\nНаличные: -20000\nВ банке: 0\n"
+              "Кредит: 1000\nНедвижимость: 0\nАкции: 0");
+}
+
+// The readout of the season under the pointer, and of the one the arrow keys reach, stays while it rests.
+TEST_F(Charts, AReadoutTellsTheSeasonUnderThePointerAndStays) {
+    screen().show();
+    QChartView& chart = view("chdengi");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.window()));
+    auto* readout = chart.viewport()->findChild<QLabel*>("readout");
+    ASSERT_NE(readout, nullptr);
+    const QPointF summer = chart.chart()->mapToPosition(QPointF(1, 0));
+    QTest::mouseMove(chart.viewport(), summer.toPoint());
+    ASSERT_TRUE(readout->isVisible());
+    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n")) << readout->text().toStdString();
+    EXPECT_TRUE(readout->text().contains("Наличные: -20000"));
+    QTest::qWait(3000);
+    EXPECT_TRUE(readout->isVisible());
+    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n"));
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_TRUE(readout->text().startsWith("Осень 1999\n"));
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_TRUE(readout->text().startsWith("Осень 1999\n"));
+    QTest::keyClick(&chart, Qt::Key_Home);
+    EXPECT_TRUE(readout->text().startsWith("Весна 1999\n"));
 }
 
 TEST_F(Charts, ANegativeValueIsDrawnBelowTheZeroLine) {
@@ -125,9 +152,41 @@ TEST_F(Charts, ANegativeValueIsDrawnBelowTheZeroLine) {
     ASSERT_NE(zero, nullptr);
     EXPECT_TRUE(zero->isVisible());
     for (const QPointF& at : static_cast<QLineSeries*>(zero)->points()) EXPECT_EQ(at.y(), 0);
-    const auto* money = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
+    const auto* money = static_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).at(0));
     EXPECT_LE(money->min(), -20000);
     EXPECT_GE(money->max(), 100000);
+}
+
+// Years under their first season, the latest season under its name, the money grouped by thousands.
+TEST_F(Charts, AxesLabelYearsTheLatestSeasonAndGroupedMoney) {
+    GameState s;
+    for (int i = 0; i < 9; ++i) {
+        s.god = static_cast<i16>(2000 + i / 4);
+        s.sezon = static_cast<i16>(i % 4 + 1);
+        s.nalichnie = 10000000;
+        history().record(s);
+    }
+    screen().refresh();
+    screen().show();
+    QChart* chart = view("chdengi").chart();
+    auto* seasons = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+    EXPECT_EQ(seasons->categoriesLabels(), (QStringList{"1999", "2000", "2001", "Весна 2002"}));
+    EXPECT_EQ(seasons->endValue("2000"), 3);
+    EXPECT_EQ(seasons->endValue("Весна 2002"), 11);
+    auto* money = static_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).at(0));
+    EXPECT_TRUE(money->categoriesLabels().contains("10 млн"));
+}
+
+TEST(AxisTexts, GroupThousandsOrWriteMillions) {
+    const std::string thin = "\u2009";
+    EXPECT_EQ(
+        ui::axis_texts({-50000, 0, 50000, 100000}),
+        (std::vector<std::string>{"-50" + thin + "000", "0", "50" + thin + "000", "100" + thin + "000"}));
+    EXPECT_EQ(ui::axis_texts({0, 500000, 1000000, 1500000, 12250000}),
+              (std::vector<std::string>{"0", "0,5 млн", "1 млн", "1,5 млн", "12,25 млн"}));
+    EXPECT_EQ(ui::axis_texts({-5000000, 10000000}), (std::vector<std::string>{"-5 млн", "10 млн"}));
+    EXPECT_EQ(ui::axis_texts({999999, 1000001}),
+              (std::vector<std::string>{"999" + thin + "999", "1" + thin + "000" + thin + "001"}));
 }
 
 TEST_F(Charts, LegendEntriesSwitchTheirLinesAndTheChoiceOutlivesANewSeason) {
@@ -171,6 +230,32 @@ TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {
     ASSERT_NE(other, nullptr);
     EXPECT_GT(held->pen().widthF(), other->pen().widthF());
     EXPECT_EQ(held->points().at(1).y(), 4000000);
+    // first in the legend, with its own marker and colour
+    QChart* chart = view("chbirja").chart();
+    EXPECT_EQ(chart->series().at(0), held);
+    EXPECT_EQ(chart->legend()->markers(held).at(0)->shape(), QLegend::MarkerShapeCircle);
+    EXPECT_EQ(chart->legend()->markers(other).at(0)->shape(), QLegend::MarkerShapeRectangle);
+    EXPECT_NE(held->color().rgb(), other->color().rgb());
+    // a legend entry under the pointer lets the other lines fade
+    emit chart->legend()->markers(held).at(0)->hovered(true);
+    EXPECT_LT(other->pen().color().alphaF(), 0.5);
+    emit chart->legend()->markers(held).at(0)->hovered(false);
+    EXPECT_EQ(other->pen().color().alphaF(), 1.0);
+}
+
+TEST_F(Charts, OnlyMyStakesHidesTheOtherCompaniesAndFollowsANewStake) {
+    auto* only_mine = static_cast<ui::CheckBox*>(screen().control("chkmoi"));
+    only_mine->player_click();
+    EXPECT_EQ(static_cast<ui::Chart*>(screen().control("chbirja"))->visible_names(),
+              std::vector<std::string>{"Microsoft (12%)"});
+    GameState s;
+    s.companies[CompanyIndex::ibm].pr = 3;
+    history().record(s);
+    screen().refresh();
+    EXPECT_EQ(static_cast<ui::Chart*>(screen().control("chbirja"))->visible_names(),
+              std::vector<std::string>{"IBM (3%)"});
+    only_mine->player_click();
+    EXPECT_EQ(static_cast<ui::Chart*>(screen().control("chbirja"))->visible_names().size(), 10U);
 }
 
 // A spreadsheet's reading of the table: the byte-order mark, then rows ended by CR LF of cells apart by
@@ -262,6 +347,7 @@ class Band final : public ui::Form {
                                ui::ChartStyle{.legend = false, .axes = false});
         chart->set_source([] {
             return ui::ChartData{.points = {"Весна 1999", "Лето 1999"},
+                                 .ticks = {},
                                  .series = {{.name = "Состояние", .values = {100, -50}}}};
         });
         chart->on_click = [this] { ++clicks; };
@@ -280,6 +366,10 @@ TEST(SmallChart, PaintsItsLineWithoutAChartSceneAndTakesClicks) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->drawn_names(), std::vector<std::string>{"Состояние"});
     EXPECT_FALSE(widget->grab().isNull());
+    QTest::mouseMove(widget, QPoint(widget->width() - 2, widget->height() / 2));
+    EXPECT_EQ(line->readout(), "Лето 1999\nСостояние: -50");
+    QTest::qWait(3000);
+    EXPECT_EQ(line->readout(), "Лето 1999\nСостояние: -50");
     QTest::mouseClick(widget, Qt::LeftButton);
     EXPECT_EQ(band.clicks, 1);
     ui::Program::begin(backend);

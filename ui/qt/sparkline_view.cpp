@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -14,23 +13,51 @@ namespace ui::qt {
 namespace {
 
 constexpr double kInset = 4;
+constexpr const char* kNoSeasonsYet = "График состояния появится после первого сезона";
 
-// The value range drawn, zero always in it.
+// The range of the shown lines, which takes in zero only when a line reaches it.
 std::pair<double, double> value_range(const std::vector<ChartSeries>& series) {
     double low = 0;
     double high = 0;
+    bool any = false;
     for (const ChartSeries& line : series) {
-        if (!line.visible) continue;
-        for (double v : line.values) {
-            low = std::min(low, v);
-            high = std::max(high, v);
-        }
+        if (!line.visible || line.values.empty()) continue;
+        const auto [min, max] = std::minmax_element(line.values.begin(), line.values.end());
+        low = any ? std::min(low, *min) : *min;
+        high = any ? std::max(high, *max) : *max;
+        any = true;
     }
-    if (high <= low) high = low + 1;
+    if (high <= low) return {low - 1, high + 1};
     return {low, high};
 }
 
 }  // namespace
+
+// The lines' room: the highest and the lowest figure at its left, the latest at its right.
+SparklineView::Scale SparklineView::scale() const {
+    const auto [low, high] = value_range(chart_.series());
+    const std::vector<std::string> ends =
+        axis_texts({std::llround(high), std::llround(low), std::llround(latest())});
+    Scale scale{.low = low,
+                .high = high,
+                .top = qstr(ends[0]),
+                .bottom = qstr(ends[1]),
+                .latest = qstr(ends[2]),
+                .area = {}};
+    const QFontMetrics metrics = fontMetrics();
+    const int left = std::max(metrics.horizontalAdvance(scale.top), metrics.horizontalAdvance(scale.bottom));
+    const int right = metrics.horizontalAdvance(scale.latest);
+    scale.area = QRectF(rect()).adjusted(left + 2 * kInset, kInset + metrics.height() / 2.0,
+                                         -right - 2 * kInset, -kInset - metrics.height() / 2.0);
+    return scale;
+}
+
+double SparklineView::latest() const {
+    for (const ChartSeries& line : chart_.series()) {
+        if (line.visible && !line.values.empty()) return line.values.back();
+    }
+    return 0;
+}
 
 SparklineView::SparklineView(Chart& chart, QWidget* parent) : QWidget(parent), chart_(chart) {
     setMouseTracking(true);
@@ -51,40 +78,87 @@ std::vector<std::string> SparklineView::drawn_names() const {
 }
 
 void SparklineView::paintEvent(QPaintEvent*) {
-    const auto& series = chart_.series();
-    const std::size_t count = chart_.points().size();
-    const auto [low, high] = value_range(series);
-    const QRectF area = QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
-    auto at = [&](std::size_t i, double v) {
-        const double x =
-            count > 1 ? area.left() + area.width() * static_cast<double>(i) / (count - 1) : area.center().x();
-        return QPointF(x, area.bottom() - area.height() * (v - low) / (high - low));
-    };
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
-    painter.drawLine(QPointF(area.left(), at(0, 0).y()), QPointF(area.right(), at(0, 0).y()));
-    for (std::size_t s = 0; s < series.size(); ++s) {
-        const ChartSeries& line = series[s];
+    const std::size_t count = chart_.points().size();
+    if (count < 2) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(kInset, kInset, -kInset, -kInset),
+                         Qt::AlignCenter | Qt::TextWordWrap, qstr(kNoSeasonsYet));
+        return;
+    }
+    const Scale sc = scale();
+    auto at = [&](std::size_t i, double v) {
+        return QPointF(
+            sc.area.left() + sc.area.width() * static_cast<double>(i) / static_cast<double>(count - 1),
+            sc.area.bottom() - sc.area.height() * (v - sc.low) / (sc.high - sc.low));
+    };
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QFontMetrics metrics = fontMetrics();
+    const double half = metrics.height() / 2.0;
+    const QRectF figures(kInset, 0, sc.area.left() - 2 * kInset, height());
+    painter.drawText(figures.adjusted(0, sc.area.top() - half, 0, 0), Qt::AlignRight | Qt::AlignTop, sc.top);
+    painter.drawText(figures.adjusted(0, 0, 0, sc.area.bottom() + half - height()),
+                     Qt::AlignRight | Qt::AlignBottom, sc.bottom);
+    if (sc.low < 0 && sc.high > 0) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        painter.drawLine(QPointF(sc.area.left(), at(0, 0).y()), QPointF(sc.area.right(), at(0, 0).y()));
+    }
+    const QColor colour = palette().color(QPalette::Highlight);
+    for (const ChartSeries& line : chart_.series()) {
         if (!line.visible || line.values.empty()) continue;
         QPainterPath path(at(0, line.values[0]));
         for (std::size_t i = 1; i < line.values.size(); ++i) path.lineTo(at(i, line.values[i]));
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setPen(QPen(colour, 2));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
-        // The latest season stands out, and a game's first season shows at all.
-        painter.setBrush(palette().color(QPalette::Highlight));
-        painter.drawEllipse(at(line.values.size() - 1, line.values.back()), 2.5, 2.5);
+        // The latest season stands out, with its figure beside it.
+        const QPointF last = at(line.values.size() - 1, line.values.back());
+        painter.setBrush(colour);
+        painter.drawEllipse(last, 2.5, 2.5);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRectF(last.x() + kInset, last.y() - half, width(), 2 * half),
+                         Qt::AlignLeft | Qt::AlignVCenter, sc.latest);
     }
+    if (readout_at_ && *readout_at_ < count) paint_readout(painter, at(*readout_at_, 0).x());
+}
+
+// A dotted crosshair on the season, and its figure in a box on the side with room.
+void SparklineView::paint_readout(QPainter& painter, double x) {
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+    const QString text = readout();
+    const QRect bounds = painter.fontMetrics().boundingRect(rect(), Qt::AlignLeft | Qt::AlignTop, text);
+    QRect box = bounds.adjusted(0, 0, 8, 4);
+    box.moveTop(1);
+    box.moveLeft(x + box.width() + 6 < width() ? static_cast<int>(x) + 4
+                                               : static_cast<int>(x) - 4 - box.width());
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.setBrush(palette().color(QPalette::ToolTipBase));
+    painter.drawRect(box);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+QString SparklineView::readout() const {
+    if (!readout_at_ || *readout_at_ >= chart_.points().size()) return {};
+    return qstr(chart_.readout_text(*readout_at_));
 }
 
 void SparklineView::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
     const std::size_t count = chart_.points().size();
-    if (count == 0 || chart_.series().empty()) return;
-    const double width = std::max(1.0, static_cast<double>(rect().width()) - 2 * kInset);
-    const double share = std::clamp((event->position().x() - kInset) / width, 0.0, 1.0);
-    const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(count - 1)));
-    QToolTip::showText(event->globalPosition().toPoint(), qstr(chart_.point_text(0, index)), this);
+    if (count < 2 || chart_.series().empty()) return;
+    const QRectF area = scale().area;
+    const double share =
+        std::clamp((event->position().x() - area.left()) / std::max(1.0, area.width()), 0.0, 1.0);
+    readout_at_ = static_cast<std::size_t>(std::lround(share * static_cast<double>(count - 1)));
+    update();
+}
+
+void SparklineView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    readout_at_.reset();
+    update();
 }
 
 void SparklineView::mouseReleaseEvent(QMouseEvent* event) {

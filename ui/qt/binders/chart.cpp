@@ -36,6 +36,9 @@ class ChartBinder final : public Binder {
             drawing->sync();
     }
 
+    // The readout tells the figures where a tooltip would cover it; the screen's hint line has the hint.
+    QString tooltip(const Control&, const QWidget&) const override { return {}; }
+
     QWidget& pointer_area(QWidget& widget) const override {
         ChartDrawing* drawing = drawing_of(widget);
         return drawing ? drawing->inner() : widget;

@@ -2,14 +2,16 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QCursor>
+#include <QGraphicsLineItem>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QToolTip>
-#include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 #include "ui/qt/qt_text.h"
 
@@ -17,11 +19,17 @@ namespace ui::qt {
 
 namespace {
 
-// A season's name needs this much of the chart's width to be read whole, the legend beside the lines.
-constexpr int kSeasonLabelWidth = 160;
+// A year's label needs this much of the chart's width, the legend beside the lines.
+constexpr int kYearLabelWidth = 70;
 // Beyond this many points a line is drawn from the lowest and highest value of each stretch, which keeps
 // its shape on the screen and the chart quick to open for a very long game.
 constexpr std::size_t kMaxDrawnPoints = 1200;
+// Ten colours apart in hue and in lightness, none too light for a white window or too dark for a black one,
+// and told apart by the common kinds of colour blindness.
+const std::array<QColor, 10> kLineColours{
+    QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00), QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
+    QColor(0x56, 0xB4, 0xE9), QColor(0xD5, 0x5E, 0x00), QColor(0xB8, 0xA2, 0x00), QColor(0x8C, 0x8C, 0x8C),
+    QColor(0x88, 0x55, 0xBB), QColor(0x9A, 0x63, 0x24)};
 // Up to this many seasons each is marked with a point on its line.
 constexpr std::size_t kMarkedSeasons = 40;
 
@@ -53,19 +61,42 @@ QList<QPointF> drawn_points(const std::vector<double>& values) {
     return points;
 }
 
-QCategoryAxis* season_axis(const std::vector<std::string>& points, int width) {
+// Each shown year under its first season, every year or every 2nd, 5th, 10th… as the width allows, and the
+// latest season under its name; a year too near it gives way.
+QCategoryAxis* season_axis(const Chart& chart, int width) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const std::size_t n = points.size();
-    const auto labels = static_cast<std::size_t>(std::max(2, width / kSeasonLabelWidth));
-    const std::size_t step = std::max<std::size_t>(1, (n + labels - 1) / labels);
-    for (std::size_t i = 0; i < n; i += step) axis->append(qstr(points[i]), static_cast<double>(i));
+    const std::size_t n = chart.points().size();
+    const auto room = static_cast<std::size_t>(std::max(2, width / kYearLabelWidth));
+    const std::vector<ChartTick>& years = chart.ticks();
+    std::size_t every = 1;
+    for (std::size_t k = 1, power = 1; years.size() > room * every; ++k) {
+        if (k % 3 == 0) power *= 10;
+        every = std::array<std::size_t, 3>{1, 2, 5}[k % 3] * power;
+    }
+    const double gap = static_cast<double>(n) / static_cast<double>(room);
+    for (std::size_t y = 0; y < years.size(); y += every) {
+        if (static_cast<double>(years[y].point) + gap < static_cast<double>(n - 1))
+            axis->append(qstr(years[y].label), static_cast<double>(years[y].point));
+    }
+    if (n > 0) axis->append(qstr(chart.points().back()), static_cast<double>(n - 1));
     axis->setRange(0, std::max<double>(1, static_cast<double>(n) - 1));
     return axis;
 }
 
-// The money axis always takes in zero, so that a value below it is drawn below the zero line.
-QValueAxis* money_axis(const std::vector<ChartSeries>& series) {
+// A tick step of 1, 2 or 5 times a power of ten that gives about five ticks.
+double nice_step(double span) {
+    const double rough = span / 5;
+    const double power = std::pow(10, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough) return factor * power;
+    }
+    return 10 * power;
+}
+
+// The money axis always takes in zero, so that a value below it is drawn below the zero line; its figures
+// are grouped by thousands.
+QCategoryAxis* money_axis(const std::vector<ChartSeries>& series) {
     double low = 0;
     double high = 0;
     for (const ChartSeries& line : series) {
@@ -74,11 +105,18 @@ QValueAxis* money_axis(const std::vector<ChartSeries>& series) {
             high = std::max(high, v);
         }
     }
-    if (high <= low) high = low + 1;
-    auto* axis = new QValueAxis;
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat("%.0f");
+    const double step = std::max(1.0, nice_step(std::max(1.0, high - low)));
+    const double first = std::floor(low / step) * step;
+    const double last = std::max(first + step, std::ceil(high / step) * step);
+    std::vector<std::int64_t> figures;
+    for (double v = first; v <= last + step / 2; v += step) figures.push_back(std::llround(v));
+    const std::vector<std::string> texts = axis_texts(figures);
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(first);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        axis->append(qstr(texts[i]), static_cast<double>(figures[i]));
+    axis->setRange(first, last);
     return axis;
 }
 
@@ -93,11 +131,27 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
     this->chart()->legend()->setVisible(chart_.style().legend);
     this->chart()->legend()->setAlignment(Qt::AlignRight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    crosshair_ = new QGraphicsLineItem(this->chart());
+    crosshair_->setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    crosshair_->setZValue(10);
+    crosshair_->hide();
+    readout_ = new QLabel(viewport());
+    readout_->setObjectName("readout");
+    readout_->setFrameShape(QFrame::Box);
+    readout_->setAutoFillBackground(true);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setMargin(4);
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->hide();
 }
 
 void ChartView::sync() {
     if (!built_ || shown_version_ != chart_.data_version()) rebuild();
     show_state();
+    show_readout(readout_at_);
 }
 
 void ChartView::rebuild() {
@@ -109,36 +163,37 @@ void ChartView::rebuild() {
         c->removeAxis(axis);
         delete axis;
     }
-    QCategoryAxis* x = season_axis(chart_.points(), chart_.rect().w);
-    QValueAxis* y = money_axis(chart_.series());
+    QCategoryAxis* x = season_axis(chart_, chart_.rect().w);
+    QCategoryAxis* y = money_axis(chart_.series());
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     x->setVisible(chart_.style().axes);
     y->setVisible(chart_.style().axes);
 
-    lines_.clear();
     const auto& series = chart_.series();
-    for (std::size_t i = 0; i < series.size(); ++i) {
+    lines_.assign(series.size(), nullptr);
+    // The stronger lines (the player's companies) come first in the legend.
+    std::vector<std::size_t> order(series.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_partition(order.begin(), order.end(),
+                          [&series](std::size_t i) { return series[i].emphasized; });
+    for (std::size_t i : order) {
         auto* line = new QLineSeries;
-        lines_.push_back(line);
+        lines_[i] = line;
         line->setName(qstr(series[i].name));
         line->replace(drawn_points(series[i].values));
-        // A short game's seasons show as points, its first season at all.
-        line->setPointsVisible(series[i].values.size() <= kMarkedSeasons);
-        // Hues spread round the circle, so that no two of the ten companies share a colour.
-        line->setColor(QColor::fromHsv(static_cast<int>(i * 360 / series.size()), 200, 190));
+        // A short game's seasons show as points, its first season at all; a stronger line always has them.
+        line->setPointsVisible(series[i].emphasized || series[i].values.size() <= kMarkedSeasons);
+        line->setColor(kLineColours[i % kLineColours.size()]);
         c->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
-        connect(line, &QLineSeries::hovered, this, [this, i](const QPointF& at, bool entered) {
-            if (!entered) return QToolTip::hideText();
-            const auto count = chart_.points().size();
-            if (count == 0) return;
-            const auto index = static_cast<std::size_t>(std::clamp<double>(std::round(at.x()), 0, count - 1));
-            QToolTip::showText(QCursor::pos(), qstr(chart_.point_text(i, index)), this);
-        });
         for (QLegendMarker* marker : c->legend()->markers(line)) {
             connect(marker, &QLegendMarker::clicked, this, [this, i] { chart_.player_toggle(i); });
+            connect(marker, &QLegendMarker::hovered, this, [this, i](bool on) {
+                hovered_ = on ? std::optional(i) : std::nullopt;
+                show_state();
+            });
         }
     }
     auto* zero = new QLineSeries;
@@ -160,18 +215,24 @@ void ChartView::show_state() {
     for (std::size_t i = 0; i < series.size(); ++i) {
         QLineSeries* line = lines_[i];
         line->setVisible(series[i].visible);
+        // A legend entry under the pointer brings its line forward and lets the others fade.
+        const bool faded = hovered_ && *hovered_ != i;
+        QColor colour = kLineColours[i % kLineColours.size()];
+        colour.setAlphaF(faded ? 0.25F : 1.0F);
         QPen pen = line->pen();
-        pen.setWidthF(series[i].emphasized ? 3.5 : 1.5);
+        pen.setColor(colour);
+        pen.setWidthF(hovered_ == i ? 4.5 : series[i].emphasized ? 3.5 : 1.5);
         line->setPen(pen);
         for (QLegendMarker* marker : chart()->legend()->markers(line)) {
             marker->setVisible(true);
+            marker->setShape(series[i].emphasized ? QLegend::MarkerShapeCircle
+                                                  : QLegend::MarkerShapeRectangle);
             QFont font = marker->font();
             font.setBold(series[i].emphasized);
             marker->setFont(font);
             QBrush label = marker->labelBrush();
-            QColor colour =
-                palette().color(series[i].visible ? QPalette::WindowText : QPalette::PlaceholderText);
-            label.setColor(colour);
+            label.setColor(
+                palette().color(series[i].visible ? QPalette::WindowText : QPalette::PlaceholderText));
             marker->setLabelBrush(label);
         }
     }
@@ -184,6 +245,69 @@ std::vector<std::string> ChartView::drawn_names() const {
         if (line->isVisible()) names.push_back(line->name().toStdString());
     }
     return names;
+}
+
+// A line switched on or off changes what the readout tells.
+void ChartView::show_readout(std::optional<std::size_t> index) {
+    const std::size_t count = chart_.points().size();
+    if (index && count > 0) index = std::min(*index, count - 1);
+    readout_at_ = count > 0 ? index : std::nullopt;
+    if (!readout_at_) {
+        crosshair_->hide();
+        readout_->hide();
+        return;
+    }
+    const QRectF plot = chart()->plotArea();
+    const double x = chart()->mapToPosition(QPointF(static_cast<double>(*readout_at_), 0)).x();
+    crosshair_->setLine(x, plot.top(), x, plot.bottom());
+    crosshair_->show();
+    readout_->setText(qstr(chart_.readout_text(*readout_at_)));
+    readout_->adjustSize();
+    // Beside the crosshair, on the side with room.
+    constexpr int kGap = 8;
+    int left = static_cast<int>(x) + kGap;
+    if (left + readout_->width() > static_cast<int>(plot.right()))
+        left = static_cast<int>(x) - kGap - readout_->width();
+    readout_->move(std::max(0, left), static_cast<int>(plot.top()) + kGap);
+    readout_->show();
+    readout_->raise();
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+    QChartView::mouseMoveEvent(event);
+    const std::size_t count = chart_.points().size();
+    if (count == 0 || !chart()->plotArea().contains(event->position())) return show_readout(std::nullopt);
+    const double at = chart()->mapToValue(event->position()).x();
+    show_readout(
+        static_cast<std::size_t>(std::clamp<double>(std::round(at), 0, static_cast<double>(count - 1))));
+}
+
+void ChartView::leaveEvent(QEvent* event) {
+    QChartView::leaveEvent(event);
+    show_readout(std::nullopt);
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event) {
+    const std::size_t count = chart_.points().size();
+    const std::size_t last = count > 0 ? count - 1 : 0;
+    const std::size_t at = readout_at_.value_or(last);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            return show_readout(readout_at_ && at > 0 ? at - 1 : at);
+        case Qt::Key_Right:
+            return show_readout(readout_at_ ? std::min(at + 1, last) : at);
+        case Qt::Key_Home:
+            return show_readout(0);
+        case Qt::Key_End:
+            return show_readout(last);
+        default:
+            QChartView::keyPressEvent(event);
+    }
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    show_readout(readout_at_);
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,7 +3,11 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <cstddef>
+#include <optional>
 #include <vector>
+
+class QGraphicsLineItem;
+class QLabel;
 
 #include "ui/chart.h"
 #include "ui/qt/chart_drawing.h"
@@ -11,7 +15,8 @@
 namespace ui::qt {
 
 // The widget of a chart control: one line series per model series, the zero line, the season axis and the
-// money axis; legend clicks and clicks on the chart go back to the model.
+// money axis; legend clicks and clicks on the chart go back to the model. Hovering, or the arrow keys while
+// it has the focus, show a readout of the nearest season that stays until the pointer leaves.
 class ChartView final : public QChartView, public ChartDrawing {
   public:
     ChartView(Chart& chart, QWidget* parent);
@@ -21,14 +26,24 @@ class ChartView final : public QChartView, public ChartDrawing {
     std::vector<std::string> drawn_names() const override;
 
   protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void rebuild();
     void show_state();
+    void show_readout(std::optional<std::size_t> index);
 
     Chart& chart_;
     std::vector<QLineSeries*> lines_;  // the model's series in order, the zero line apart
+    QGraphicsLineItem* crosshair_;
+    QLabel* readout_;
+    std::optional<std::size_t> readout_at_;
+    std::optional<std::size_t> hovered_;  // the line whose legend entry is under the pointer  // the season
+                                          // the readout tells, while shown
     std::size_t shown_version_ = 0;
     bool built_ = false;
 };
