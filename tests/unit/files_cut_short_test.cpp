@@ -21,13 +21,7 @@ namespace {
 
 class CutShort : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("deltsar-cut-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = fresh_test_folder("cut"); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };

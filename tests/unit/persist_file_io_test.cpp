@@ -27,13 +27,7 @@ namespace {
 
 class FileIo : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("deltsar-io-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = fresh_test_folder("io"); }
     void TearDown() override {
         fs::permissions(dir, fs::perms::owner_all);
         for (const auto& entry : fs::directory_iterator(dir)) {

@@ -48,12 +48,7 @@ class Player final : public ui::Automation {
 class GameKept : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir =
-            fs::temp_directory_path() /
-            ("deltsar-history-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = fresh_test_folder("history");
         setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
         start(7);
     }

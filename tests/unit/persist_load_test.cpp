@@ -100,12 +100,7 @@ class GameInProgress : public ::testing::Test {
         module1().random.make_repeatable(1);
         ui::Program::begin(backend);
         start_program();
-        dir =
-            fs::temp_directory_path() /
-            ("deltsar-persist-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = fresh_test_folder("persist");
     }
     void TearDown() override {
         ui::Program::begin(backend);

@@ -6,7 +6,22 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "ui/automation.h"
+
+// An empty folder of the running test's own under the system's temporary folder, named after `kind`, the test
+// and the process, so that tests running side by side never share one.
+inline std::filesystem::path fresh_test_folder(const std::string& kind) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("deltsar-" + kind + "-" + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+         std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 // A player who answers nothing: every box closes at once, every question is cancelled.
 class NoPlayer : public ui::Automation {
