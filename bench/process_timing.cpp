@@ -35,7 +35,7 @@ const std::string& runtime_dir() {
 
 }  // namespace
 
-ProcessRun run_until_painted(const std::string& path, const std::string& until) {
+ProcessRun run_until_painted(const std::string& path, const std::string& until, const std::string& display) {
     const std::string hook = own_directory() + "/libdeltsar-paint-hook.so";
     // Made once in the benchmark, not anew in every child.
     const std::string& runtime = runtime_dir();
@@ -45,7 +45,8 @@ ProcessRun run_until_painted(const std::string& path, const std::string& until) 
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb", 1);
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
         setenv("LD_PRELOAD", hook.c_str(), 1);
         setenv("DELTSAR_BENCH_UNTIL", until.c_str(), 1);

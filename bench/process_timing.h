@@ -8,9 +8,10 @@ struct ProcessRun {
     long peak_kib = 0;
 };
 
-// Runs a program offscreen with the paint hook preloaded, until the window `until` names is first
-// painted: "first-paint" for the first window of all, "main-screen" for the game's main screen.
-ProcessRun run_until_painted(const std::string& path, const std::string& until);
+// Runs a program with the paint hook preloaded, until the window `until` names is first painted:
+// "first-paint" for the first window of all, "main-screen" for the game's main screen. An empty `display`
+// runs it offscreen, ":N" on that X server.
+ProcessRun run_until_painted(const std::string& path, const std::string& until, const std::string& display);
 
 // The directory of the running benchmark, where its helper programs are built.
 std::string own_directory();

@@ -1,5 +1,6 @@
-// One whole season turn in the headless backend against its floor: the same draws, roundings and
-// arithmetic without any screen.
+// One whole season turn in the headless backend as a player plays it, the generator reseeded from the clock
+// where the game reseeds it, against its floor: the same draws, reseeds, roundings and arithmetic without
+// any screen.
 #include <benchmark/benchmark.h>
 
 #include "app/startup.h"
@@ -35,7 +36,6 @@ void BM_SeasonTurn(benchmark::State& state) {
     ReportCloser player;
     ui::HeadlessBackend backend(player);
     reset_module1();
-    module1().random.make_repeatable(1);
     ui::Program::begin(backend);
     start_program();
     for (auto _ : state) {
@@ -48,12 +48,11 @@ void BM_SeasonTurn(benchmark::State& state) {
 }
 
 void BM_SeasonFloor(benchmark::State& state) {
-    reset_module1();
-    module1().random.make_repeatable(1);
+    RandomSource random;
     GameState s = start_values(GameState{});
     for (auto _ : state) {
         keep_alive(s);
-        turn_floor(s, module1().random);
+        turn_floor(s, random);
         benchmark::DoNotOptimize(s);
     }
 }

@@ -1,13 +1,16 @@
 // The season as a player feels it, through real widgets: the click on "Конец сезона", the report shown
 // and painted, the click on "OK" and the main screen brought up to date; against its floor, a bare Qt
-// dialog of nine text lines and a button created, shown, painted and closed the same way.
+// dialog of nine text lines and a button, kept from season to season like the report's window, shown,
+// painted and closed the same way, and a main window of the game's size brought up to date.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "app/startup.h"
 #include "bench/keep_alive.h"
@@ -77,19 +80,40 @@ void BM_SeasonWindow(benchmark::State& state) {
 
 constexpr const char* kLine = "Весна 1999 года: доход, расходы и новости сезона";
 
+// The least a Qt game shows of a season: a main window of the game's size whose twelve panel figures are
+// rewritten and repainted, and one report dialog of nine lines and a button, kept and shown again.
+struct FloorWindows {
+    QWidget main;
+    std::vector<QLineEdit*> figures;
+    QDialog report{&main};
+    QPushButton* ok = new QPushButton("OK", &report);
+
+    FloorWindows() {
+        main.setFixedSize(657, 462);
+        for (int i = 0; i < 12; ++i) {
+            figures.push_back(new QLineEdit(&main));
+            figures.back()->setReadOnly(true);
+            figures.back()->setGeometry(10, 10 + i * 30, 200, 24);
+        }
+        main.show();
+        report.setWindowTitle("Итоги сезона:");
+        report.setFixedSize(760, 210);
+        for (int i = 0; i < 9; ++i) (new QLabel(kLine, &report))->setGeometry(0, i * 20, 760, 20);
+        ok->setGeometry(0, 180, 760, 30);
+        QObject::connect(ok, &QPushButton::clicked, &report, &QDialog::accept);
+    }
+};
+
 void BM_SeasonWindowFloor(benchmark::State& state) {
     PaintWatch watch;
+    FloorWindows windows;
+    settle();
+    int season = 0;
     for (auto _ : state) {
-        auto* dialog = new QDialog;
-        dialog->setWindowTitle("Итоги сезона:");
-        dialog->setFixedSize(760, 210);
-        for (int i = 0; i < 9; ++i) (new QLabel(kLine, dialog))->setGeometry(0, i * 20, 760, 20);
-        auto* ok = new QPushButton("OK", dialog);
-        ok->setGeometry(0, 180, 760, 30);
-        QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-        watch.after_paint(*dialog, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
-        dialog->exec();
-        delete dialog;
+        watch.after_paint(windows.report, [&windows] { QTest::mouseClick(windows.ok, Qt::LeftButton); });
+        windows.report.exec();
+        ++season;
+        for (QLineEdit* figure : windows.figures) figure->setText(QString::number(season * 1000 + 1));
         settle();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The game's start-up against its floor, each program started in turn so that both meet the same load
 // on the machine; every figure is the median of its runs.
 struct StartupFigures {
@@ -11,4 +13,5 @@ struct StartupFigures {
 
 // Time to the first window painted (the game's first question, the floor's window) and the peak memory
 // up to the window a player plays in (the game's main screen, the floor's window).
-StartupFigures compare_startups(int runs);
+// An empty `display` starts them offscreen, ":N" on that X server.
+StartupFigures compare_startups(int runs, const std::string& display);

@@ -32,6 +32,7 @@ void fate(GameState& s, RandomSource& random) {
 }
 
 void market(GameState& s, RandomSource& random) {
+    random.reseed_from_clock();
     const double k = round_half_even(random.next() * (4 * s.sloznost + 45));
     for (std::size_t i = 0; i < kCompanies; ++i) {
         Company& c = s.companies.at(i);
@@ -47,6 +48,7 @@ void market(GameState& s, RandomSource& random) {
 }
 
 void prices(GameState& s, RandomSource& random) {
+    random.reseed_from_clock();
     const double a = (s.god - 1998) / 2.0;
     const double b = (s.god - 1998) / 3.0;
     std::array<i32, 19> drawn{};

@@ -4,6 +4,8 @@
 #include <deque>
 #include <random>
 
+#include "game/xoshiro256.h"
+
 // The game's one uniform source in [0, 1). The game reseeds it from the clock where the rules say so;
 // a test hands it a queue of given draws and a fixed seed, and then reseeding changes neither.
 class RandomSource {
@@ -17,7 +19,13 @@ class RandomSource {
     std::size_t queued_left() const { return queued_.size(); }
 
   private:
-    std::mt19937_64 engine_{std::random_device{}()};
+    static Xoshiro256 seeded(std::uint64_t seed) {
+        Xoshiro256 engine;
+        engine.seed(seed);
+        return engine;
+    }
+
+    Xoshiro256 engine_ = seeded(std::random_device{}());
     std::deque<double> queued_;
     bool repeatable_ = false;
 };

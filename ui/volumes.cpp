@@ -2,10 +2,22 @@
 
 #include <QStorageInfo>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace ui {
 
-std::vector<std::string> volume_roots() {
+namespace {
+
+// The kernel's table of this process's mounts: it changes exactly when a volume comes or goes.
+std::string mount_table() {
+    std::ifstream table("/proc/self/mountinfo");
+    return {std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::vector<std::string> list_volume_roots() {
     std::vector<std::string> roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid()) continue;
@@ -16,6 +28,20 @@ std::vector<std::string> volume_roots() {
     roots.erase(std::remove(roots.begin(), roots.end(), system_root), roots.end());
     std::sort(roots.begin(), roots.end());
     roots.insert(roots.begin(), system_root);
+    return roots;
+}
+
+// Listing asks every volume for its state, tens of milliseconds on a desktop with many mounts; reading the
+// mount table costs microseconds. The list is kept until the table changes; without a table it is listed
+// every time.
+std::vector<std::string> volume_roots() {
+    static std::string listed_for;
+    static std::vector<std::string> roots;
+    std::string table = mount_table();
+    if (table.empty() || table != listed_for) {
+        roots = list_volume_roots();
+        listed_for = std::move(table);
+    }
     return roots;
 }
 
