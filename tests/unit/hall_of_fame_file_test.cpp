@@ -9,6 +9,7 @@
 #include "game/fame/hall_of_fame_file.h"
 #include "game/fame/hall_of_fame_text.h"
 #include "tests/unit/test_support.h"
+#include "tests/unit/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"a_folder", [](const fs::path& p) { fs::create_directory(p); }},
         BadFile{"a_fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A damaged file that cannot be moved away stays where it is, and the hall is not written over it.
+TEST_F(HallFile, ADamagedFileInAReadOnlyFolderStaysAndIsNotWritten) {
+    write_bytes(path(), "chuzhoi fail\n");
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_all);
+    fs::permissions(path(), fs::perms::all);
+    fs::permissions(
+        dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    as_unprivileged([&] {
+        const HallRead read = read_hall_file(path(), kStamp);
+        EXPECT_FALSE(read.writable);
+        EXPECT_TRUE(read.set_aside.empty());
+    });
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(read_bytes(path()), "chuzhoi fail\n");
+    EXPECT_FALSE(fs::exists(aside()));
+}
 
 TEST_F(HallFile, TenOfEachDifficultyIsAFullHallNotADamagedOne) {
     std::string text = kHeading;
