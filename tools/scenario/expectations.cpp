@@ -2,6 +2,7 @@
 
 #include "game/state_table.h"
 #include "screens/module1.h"
+#include "tools/scenario/fame_names.h"
 #include "tools/scenario/history_names.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/values.h"
@@ -154,7 +155,7 @@ std::optional<ui::ValueRef> Runner::find_variable(const std::string& name) {
 }
 
 void Runner::expect_history(const std::string& name, const Token& value) {
-    const HistoryReading reading = read_history_name(name);
+    const HistoryReading reading = is_fame_name(name) ? read_fame_name(name) : read_history_name(name);
     if (const auto* problem = std::get_if<std::string>(&reading)) return fail(*problem);
     const std::int64_t found = std::get<std::int64_t>(reading);
     const auto wanted = value.quoted ? std::nullopt : parse_integer(value.text);
@@ -162,7 +163,7 @@ void Runner::expect_history(const std::string& name, const Token& value) {
 }
 
 void Runner::expect_variable(const std::string& name, const Token& value) {
-    if (is_history_name(name)) return expect_history(name, value);
+    if (is_history_name(name) || is_fame_name(name)) return expect_history(name, value);
     const auto where = find_variable(name);
     if (!where) return;
     if (!holds(*where, value)) fail(name + " " + value.text + ", found " + describe(*where));
@@ -171,7 +172,8 @@ void Runner::expect_variable(const std::string& name, const Token& value) {
 void Runner::cmd_set(const std::vector<Token>& args) {
     if (args.size() != 2 || args[0].quoted) return fail("set NAME VALUE, found another form");
     const std::string& name = args[0].text;
-    if (is_history_name(name)) return fail("a variable that can be set, found the read-only " + name);
+    if (is_history_name(name) || is_fame_name(name))
+        return fail("a variable that can be set, found the read-only " + name);
     const auto where = find_variable(name);
     if (!where) return;
     if (auto problem = assign(*where, args[1])) fail("a value for " + name + ", found one " + *problem);
