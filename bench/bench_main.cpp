@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,11 +45,16 @@ void print_figure(const char* name, double value, double target, const char* for
     std::printf(" (target %g)%s\n", target, colour ? "\033[0m" : "");
 }
 
-// The game autosaves every season: the bench's seasons and starts keep theirs in the build tree.
-void keep_files_in_build_tree() {
-    const std::string home = own_directory() + "/bench-home";
+// The game autosaves every season, syncing its files: the bench's seasons and starts keep theirs in memory
+// where the machine has a memory file system, so that the disc does not decide the figures, else in the
+// build tree. Returns the folder made in memory, to be removed at the end.
+std::string keep_files_out_of_the_way() {
+    std::string memory = "/dev/shm/deltsar-bench-XXXXXX";
+    const bool in_memory = std::filesystem::is_directory("/dev/shm") && mkdtemp(memory.data());
+    const std::string home = in_memory ? memory : own_directory() + "/bench-home";
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    return in_memory ? memory : std::string();
 }
 
 // The game's side and the floor's side of a ratio alternate, so that a burst of load meets both.
@@ -73,7 +79,7 @@ double memory_ratio(const StartupFigures& start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    keep_files_in_build_tree();
+    const std::string memory_home = keep_files_out_of_the_way();
     std::vector<char*> args = interleaved(argc, argv);
     int arg_count = static_cast<int>(args.size());
     benchmark::Initialize(&arg_count, args.data());
@@ -105,5 +111,6 @@ int main(int argc, char** argv) {
                     reporter.seconds["BM_OpenCharts"] * 1e3);
     }
     benchmark::Shutdown();
+    if (!memory_home.empty()) std::filesystem::remove_all(memory_home);
     return 0;
 }
