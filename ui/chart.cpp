@@ -1,5 +1,6 @@
 #include "ui/chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/number_text.h"
@@ -60,6 +61,19 @@ std::string Chart::readout_text(std::size_t index) const {
     for (const ChartSeries& line : series()) {
         if (line.visible && index < line.values.size())
             text += "\n" + line.name + ": " + number_text(std::llround(line.values[index]));
+    }
+    return text;
+}
+
+std::string Chart::summary_text() const {
+    if (points().empty()) return "Сезонов пока нет";
+    std::string text = points().front() + " — " + points().back();
+    for (const ChartSeries& line : series()) {
+        if (line.values.empty()) continue;
+        const auto [low, high] = std::minmax_element(line.values.begin(), line.values.end());
+        text += "\n" + line.name + ": первое " + number_text(std::llround(line.values.front())) +
+                ", последнее " + number_text(std::llround(line.values.back())) + ", наименьшее " +
+                number_text(std::llround(*low)) + ", наибольшее " + number_text(std::llround(*high));
     }
     return text;
 }

@@ -56,6 +56,9 @@ class Chart : public Control {
     std::vector<std::string> visible_names() const;
     // What the readout over point `index` tells: the season, then each shown line's figure on a line.
     std::string readout_text(std::size_t index) const;
+    // What a screen reader tells of the whole chart: its seasons, then each line's first, last, lowest and
+    // highest figure on a line.
+    std::string summary_text() const;
 
     std::function<void()> on_click;
     void player_click();

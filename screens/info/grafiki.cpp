@@ -16,10 +16,11 @@ namespace {
 
 using namespace ui::metrics;
 
-constexpr ui::Size kSize{780, 640};
+constexpr ui::Size kSize{780, 670};
 constexpr int kPagesTop = kMargin;
 constexpr int kChartTop = kPagesTop + kRowHeight + kSpacing;
-constexpr int kButtonsTop = kSize.h - kMargin - kButtonHeight;
+constexpr int kHintTop = kSize.h - kMargin - kRowHeight;
+constexpr int kButtonsTop = kHintTop - kSpacing - kButtonHeight;
 constexpr ui::Rect kChartRect{kMargin, kChartTop, kSize.w - 2 * kMargin, kButtonsTop - kSpacing - kChartTop};
 constexpr int kLineHeight = kRowHeight;
 constexpr int kFrameHead = 20;
@@ -40,6 +41,9 @@ constexpr std::array<StatementPart, 3> kParts{{
     {BookingPart::deposit, "frmbank", "Вклад в банке", 1},
     {BookingPart::loan, "frmkredit", "Кредит", 1},
 }};
+
+constexpr const char* kChartHint =
+    "Стрелки влево и вправо — сезоны, вверх и вниз — линии, пробел включает и выключает линию";
 
 std::vector<const StatementLine*> shown_lines(BookingPart part) {
     std::vector<const StatementLine*> lines;
@@ -68,15 +72,33 @@ grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = fal
     chdengi->set_accessible_name("График денег по сезонам");
     chbirja->set_accessible_name("График стоимости компаний по сезонам");
     build_statement();
-    add<ui::Button>("cmdsave", ui::Rect{kMargin, kButtonsTop, 220, kButtonHeight}, nullptr,
-                    "Сохранить таблицу…")
-        ->on_click = [this] { save_table(); };
-    add<ui::Button>("cmdexit", ui::Rect{kSize.w - kMargin - 160, kButtonsTop, 160, kButtonHeight}, nullptr,
-                    "Выход")
-        ->on_click = [this] { discard(); };
+    auto* cmdsave = add<ui::Button>("cmdsave", ui::Rect{kMargin, kButtonsTop, 220, kButtonHeight}, nullptr,
+                                    "Сохранить таблицу…");
+    cmdsave->on_click = [this] { save_table(); };
+    auto* cmdexit = add<ui::Button>(
+        "cmdexit", ui::Rect{kSize.w - kMargin - 160, kButtonsTop, 160, kButtonHeight}, nullptr, "Выход");
+    cmdexit->on_click = [this] { discard(); };
     optdengi->on_click = [this] { show_page(0); };
     optbirja->on_click = [this] { show_page(1); };
     optitogi->on_click = [this] { show_page(2); };
+    txthelp_ = add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight},
+                                  nullptr, ui::fields::kHintLine);
+    txthelp_->set_accessible_name("Подсказка");
+    hint_on(optdengi, "Наличные, вклад, кредит и состояние по сезонам");
+    hint_on(optbirja, "Стоимость десяти компаний по сезонам");
+    hint_on(optitogi, "Откуда пришли и куда ушли деньги за сезон");
+    hint_on(chdengi, kChartHint);
+    hint_on(chbirja, kChartHint);
+    hint_on(chkmoi, "Показать только компании, в которых у вас есть доля");
+    hint_on(cmdprev, "Итоги предыдущего сезона (PgUp)");
+    hint_on(cmdnext, "Итоги следующего сезона (PgDown)");
+    hint_on(cmdsave, "Сохранить все сезоны таблицей для электронных таблиц");
+    hint_on(cmdexit, "Закрыть графики");
+}
+
+void grafiki::hint_on(ui::Control* control, std::string text) {
+    control->set_hint(text);
+    control->on_mouse_move = [this, text] { txthelp_->set_text(text); };
 }
 
 void grafiki::build_statement() {
@@ -150,6 +172,8 @@ void grafiki::show_page(int page) {
 
 void grafiki::show_statement() {
     const auto& snaps = history().snapshots();
+    cmdprev->set_enabled(chosen_ > 1);
+    cmdnext->set_enabled(chosen_ + 1 < snaps.size());
     if (chosen_ == 0) {
         lblsezon->set_caption("Ни один сезон ещё не закончился: итогов пока нет");
         for (const auto& shown : statement_fields_) shown.field->set_text("");

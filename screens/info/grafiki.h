@@ -24,6 +24,7 @@ class grafiki final : public ui::Form {
     void show_statement();
     void step_season(int step);
     void save_table();
+    void hint_on(ui::Control* control, std::string text);
 
     ui::OptionButton* optdengi;
     ui::OptionButton* optbirja;
@@ -34,6 +35,7 @@ class grafiki final : public ui::Form {
     ui::Label* lblsezon;
     ui::Button* cmdprev;
     ui::Button* cmdnext;
+    ui::TextField* txthelp_;
     std::vector<ui::Control*> statement_controls_;
     struct ShownLine {
         const StatementLine* line;

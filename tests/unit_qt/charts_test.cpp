@@ -204,6 +204,45 @@ TEST_F(Charts, LegendEntriesSwitchTheirLinesAndTheChoiceOutlivesANewSeason) {
     EXPECT_TRUE(line("chdengi", "Наличные")->isVisible());
 }
 
+// A keyboard player picks a legend entry with the up and down keys and switches its line with the space bar;
+// the chart with the focus is framed, and a screen reader hears each line's extremes.
+TEST_F(Charts, TheKeyboardSwitchesLinesAndAReaderHearsTheirExtremes) {
+    screen().show();
+    QChartView& chart = view("chdengi");
+    chart.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart.hasFocus(); }));
+    EXPECT_NE(chart.chart()->backgroundPen().style(), Qt::NoPen);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&chart, Qt::Key_Down);
+    QTest::keyClick(&chart, Qt::Key_Space);
+    EXPECT_FALSE(line("chdengi", "Наличные")->isVisible());
+    QTest::keyClick(&chart, Qt::Key_Space);
+    EXPECT_TRUE(line("chdengi", "Наличные")->isVisible());
+    EXPECT_NE(chart.accessibleDescription().toStdString().find(
+                  "Наличные: первое 100000, последнее 30000, наименьшее -20000, наибольшее 100000"),
+              std::string::npos)
+        << chart.accessibleDescription().toStdString();
+    // the focus tells the hint as the pointer does
+    EXPECT_EQ(static_cast<ui::TextField*>(screen().control("txthelp"))->text(),
+              screen().control("chdengi")->hint());
+}
+
+// The season steps are greyed where there is no season to step to, and a click there changes nothing.
+TEST_F(Charts, SeasonStepsAreDisabledAtTheFirstAndLastSeason) {
+    auto* prev = static_cast<ui::Button*>(screen().control("cmdprev"));
+    auto* next = static_cast<ui::Button*>(screen().control("cmdnext"));
+    auto* season = static_cast<ui::Label*>(screen().control("lblsezon"));
+    EXPECT_TRUE(prev->enabled());
+    EXPECT_FALSE(next->enabled());
+    next->player_click();
+    EXPECT_EQ(season->caption(), "Итоги сезона: Лето 1999");
+    prev->player_click();
+    EXPECT_FALSE(prev->enabled());
+    EXPECT_TRUE(next->enabled());
+    EXPECT_FALSE(backend.window_for(screen()).widget_of(*prev)->isEnabled());
+    prev->player_click();
+    EXPECT_EQ(season->caption(), "Итоги сезона: Весна 1999");
+}
+
 TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
     static_cast<ui::OptionButton*>(screen().control("optitogi"))->player_click();
     QWidget& window = backend.window_for(screen());

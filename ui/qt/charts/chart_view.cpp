@@ -128,6 +128,7 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     this->chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     this->chart()->setBackgroundRoundness(0);
+    show_focus();
     if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
     this->chart()->legend()->setVisible(chart_.style().legend);
     this->chart()->legend()->setAlignment(Qt::AlignRight);
@@ -173,11 +174,13 @@ void ChartView::rebuild() {
     const auto& series = chart_.series();
     lines_.assign(series.size(), nullptr);
     // The stronger lines (the player's companies) come first in the legend.
-    std::vector<std::size_t> order(series.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_partition(order.begin(), order.end(),
+    legend_order_.resize(series.size());
+    std::iota(legend_order_.begin(), legend_order_.end(), 0);
+    std::stable_partition(legend_order_.begin(), legend_order_.end(),
                           [&series](std::size_t i) { return series[i].emphasized; });
-    for (std::size_t i : order) {
+    if (hovered_ && *hovered_ >= series.size()) hovered_.reset();
+    setAccessibleDescription(qstr(chart_.hint() + "\n" + chart_.summary_text()));
+    for (std::size_t i : legend_order_) {
         auto* line = new QLineSeries;
         lines_[i] = line;
         line->setName(qstr(series[i].name));
@@ -300,6 +303,13 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
             return show_readout(0);
         case Qt::Key_End:
             return show_readout(last);
+        case Qt::Key_Up:
+            return pick_legend_entry(-1);
+        case Qt::Key_Down:
+            return pick_legend_entry(1);
+        case Qt::Key_Space:
+            if (hovered_ && chart_.style().legend) chart_.player_toggle(*hovered_);
+            return;
         default:
             QChartView::keyPressEvent(event);
     }
@@ -308,6 +318,37 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
 void ChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     show_readout(readout_at_);
+}
+
+// The next or previous legend entry, brought forward as the pointer over it would; a chart without a
+// legend has none to pick.
+void ChartView::pick_legend_entry(int step) {
+    if (legend_order_.empty() || !chart_.style().legend) return;
+    const auto at =
+        hovered_ ? std::find(legend_order_.begin(), legend_order_.end(), *hovered_) : legend_order_.end();
+    const auto count = static_cast<std::ptrdiff_t>(legend_order_.size());
+    std::ptrdiff_t next = at == legend_order_.end()
+                              ? (step > 0 ? 0 : count - 1)
+                              : std::clamp<std::ptrdiff_t>(at - legend_order_.begin() + step, 0, count - 1);
+    hovered_ = legend_order_[static_cast<std::size_t>(next)];
+    show_state();
+}
+
+void ChartView::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    show_focus();
+}
+
+void ChartView::focusOutEvent(QFocusEvent* event) {
+    QChartView::focusOutEvent(event);
+    hovered_.reset();
+    show_state();
+    show_focus();
+}
+
+// The chart that has the keyboard is framed in the palette's highlight colour.
+void ChartView::show_focus() {
+    chart()->setBackgroundPen(hasFocus() ? QPen(palette().color(QPalette::Highlight), 2) : QPen(Qt::NoPen));
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
