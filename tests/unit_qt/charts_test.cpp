@@ -243,6 +243,30 @@ TEST_F(Charts, SeasonStepsAreDisabledAtTheFirstAndLastSeason) {
     EXPECT_EQ(season->caption(), "Итоги сезона: Весна 1999");
 }
 
+// The charts screen grows with its window, its charts and statement columns with it, and never shrinks below
+// the size it is laid out for.
+TEST_F(Charts, TheScreenGrowsWithItsWindowButNotBelowItsLaidOutSize) {
+    screen().show();
+    QWidget& window = backend.window_for(screen());
+    const QSize laid_out = window.size();
+    EXPECT_EQ(window.minimumSize(), laid_out);
+    QWidget* chart = &view("chdengi");
+    QWidget* figure = window.findChild<QWidget*>("txtbanknachalo");
+    QWidget* exit = window.findChild<QWidget*>("cmdexit");
+    ASSERT_NE(figure, nullptr);
+    const QSize chart_before = chart->size();
+    const int figure_before = figure->mapTo(&window, QPoint()).x();
+    const int exit_gap = laid_out.width() - exit->geometry().right();
+    window.resize(laid_out + QSize(400, 300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().size().w == laid_out.width() + 400; }));
+    EXPECT_EQ(chart->size(), chart_before + QSize(400, 300));
+    EXPECT_GT(figure->mapTo(&window, QPoint()).x(), figure_before + 150);
+    EXPECT_EQ(window.width() - exit->geometry().right(), exit_gap);
+    screen().player_resize({100, 100});
+    EXPECT_EQ(screen().size().w, laid_out.width());
+    EXPECT_EQ(screen().size().h, laid_out.height());
+}
+
 TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
     static_cast<ui::OptionButton*>(screen().control("optitogi"))->player_click();
     QWidget& window = backend.window_for(screen());
@@ -400,6 +424,8 @@ TEST(SmallChart, PaintsItsLineWithoutAChartSceneAndTakesClicks) {
     ui::Program::begin(backend);
     Band& band = ui::screen<Band>();
     band.show();
+    // a screen that is not resizable keeps its size
+    EXPECT_EQ(backend.window_for(band).minimumSize(), backend.window_for(band).maximumSize());
     QWidget* widget = backend.window_for(band).widget_of(*band.chart);
     auto* line = dynamic_cast<ui::qt::SparklineView*>(widget);
     ASSERT_NE(line, nullptr);
