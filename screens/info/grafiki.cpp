@@ -77,8 +77,8 @@ grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = fal
     chbirja = add<ui::Chart>("chbirja", ui::Rect{}, nullptr, ui::ChartStyle{});
     chkmoi = add<ui::CheckBox>("chkmoi", ui::Rect{}, nullptr, "только мои акции");
     chkmoi->on_click = [this] { chbirja->show_only_emphasized(chkmoi->checked()); };
-    chdengi->set_source([] { return money_chart(history()); });
-    chbirja->set_source([] { return exchange_chart(history()); });
+    chdengi->set_source([](std::size_t from) { return money_chart(history(), from); });
+    chbirja->set_source([](std::size_t from) { return exchange_chart(history(), from); });
     chdengi->set_accessible_name("График денег по сезонам");
     chbirja->set_accessible_name("График стоимости компаний по сезонам");
     build_statement();
@@ -189,9 +189,16 @@ void grafiki::load() {
 void grafiki::refresh() {
     const std::size_t count = history().snapshots().size();
     if (chosen_ + 1 >= followed_ || chosen_ >= count) chosen_ = count > 1 ? count - 1 : 0;
+    // Seasons added to the game already drawn grow the charts; anything else draws them anew.
+    const bool grown = followed_ > 0 && count > followed_ && followed_start_ == history().starts();
     followed_ = count;
-    chdengi->refresh();
-    chbirja->refresh();
+    followed_start_ = history().starts();
+    for (ui::Chart* chart : {chdengi, chbirja}) {
+        if (grown)
+            chart->grow();
+        else
+            chart->refresh();
+    }
     // A stake bought or sold changes which lines are the player's.
     if (chkmoi->checked()) chbirja->show_only_emphasized(true);
     show_statement();

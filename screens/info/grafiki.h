@@ -54,8 +54,9 @@ class grafiki final : public ui::Form {
     ui::TextField* txthelp_;
     std::vector<ui::Control*> statement_controls_;
     std::vector<ShownPart> statement_parts_;
-    std::size_t chosen_ = 0;    // the snapshot that ends the season shown; 0 while no season has ended
-    std::size_t followed_ = 0;  // the number of snapshots when the screen last looked
+    std::size_t chosen_ = 0;          // the snapshot that ends the season shown; 0 while no season has ended
+    std::size_t followed_ = 0;        // the number of snapshots when the screen last looked
+    std::size_t followed_start_ = 0;  // the history's start it looked at
 };
 
 // Opens the charts screen, or brings it to the front.

@@ -267,6 +267,35 @@ TEST_F(Charts, TheScreenGrowsWithItsWindowButNotBelowItsLaidOutSize) {
     EXPECT_EQ(screen().size().h, laid_out.height());
 }
 
+// A new season grows the lines drawn by its point and moves the axes on; a stake bought renames a line and
+// a new game starts the history again, and both draw the chart anew.
+TEST_F(Charts, ANewSeasonGrowsTheLinesAndANewGameDrawsThemAnew) {
+    QLineSeries* cash = line("chdengi", "Наличные");
+    GameState s;
+    s.god = 2000;
+    s.sezon = 1;
+    s.nalichnie = 5000000;
+    history().record(s);
+    screen().refresh();
+    EXPECT_EQ(line("chdengi", "Наличные"), cash);
+    ASSERT_EQ(cash->points().size(), 4);
+    EXPECT_EQ(cash->points().back(), QPointF(3, 5000000));
+    auto* seasons = static_cast<QCategoryAxis*>(view("chdengi").chart()->axes(Qt::Horizontal).at(0));
+    EXPECT_TRUE(seasons->categoriesLabels().contains("Весна 2000"));
+    auto* money = static_cast<QCategoryAxis*>(view("chdengi").chart()->axes(Qt::Vertical).at(0));
+    EXPECT_GE(money->max(), 5000000);
+    static_cast<ui::OptionButton*>(screen().control("optbirja"))->player_click();
+    s.companies[CompanyIndex::ibm].pr = 3;
+    history().record(s);
+    screen().refresh();
+    EXPECT_NE(line("chbirja", "IBM (3%)"), nullptr);
+    history().begin(GameState{});
+    screen().refresh();
+    static_cast<ui::OptionButton*>(screen().control("optdengi"))->player_click();
+    EXPECT_NE(line("chdengi", "Наличные"), cash);
+    EXPECT_EQ(line("chdengi", "Наличные")->points().size(), 1);
+}
+
 TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
     static_cast<ui::OptionButton*>(screen().control("optitogi"))->player_click();
     QWidget& window = backend.window_for(screen());
@@ -287,6 +316,9 @@ TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
 }
 
 TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {
+    // a page is drawn when it is first shown
+    EXPECT_TRUE(view("chbirja").chart()->series().isEmpty());
+    static_cast<ui::OptionButton*>(screen().control("optbirja"))->player_click();
     QLineSeries* held = line("chbirja", "Microsoft (12%)");
     QLineSeries* other = line("chbirja", "IBM");
     ASSERT_NE(held, nullptr);

@@ -4,8 +4,10 @@
 #include <QLineSeries>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
+class QCategoryAxis;
 class QGraphicsLineItem;
 class QLabel;
 
@@ -37,6 +39,8 @@ class ChartView final : public QChartView, public ChartDrawing {
 
   private:
     void rebuild();
+    void extend();
+    void show_axes();
     void show_state();
     void show_readout(std::optional<std::size_t> index);
     void show_focus();
@@ -49,7 +53,14 @@ class ChartView final : public QChartView, public ChartDrawing {
     QLabel* readout_;
     std::optional<std::size_t> readout_at_;  // the season the readout tells, while shown
     std::optional<std::size_t> hovered_;     // the line whose legend entry is under the pointer or picked
+    QCategoryAxis* x_axis_ = nullptr;
+    QCategoryAxis* y_axis_ = nullptr;
+    QLineSeries* zero_ = nullptr;
+    std::size_t drawn_ = 0;                  // the points the lines cover
+    std::pair<double, double> range_{0, 0};  // the lowest and highest value drawn, zero taken in
     std::size_t shown_version_ = 0;
+    std::size_t shown_whole_ = 0;
+    int shown_width_ = 0;
     bool built_ = false;
 };
 
