@@ -1,5 +1,5 @@
-// Opening the charts screen on a very long game against opening the exchange screen, both in the real Qt
-// widgets on the offscreen platform.
+// Opening the charts screen on a very long game against opening the exchange screen, and a season's end
+// with the charts screen open, all in the real Qt widgets on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -15,17 +15,20 @@
 namespace {
 
 constexpr int kSoakSeasons = 10000;
+constexpr int kPlayedSeasons = 400;
 
-// A game of ten thousand seasons: the cash swings round zero and the companies drift.
-void long_history() {
+// The season `i` of a long game: the cash swings round zero and the companies drift.
+GameState season(int i) {
     GameState s;
-    history().begin(s);
-    for (int i = 1; i <= kSoakSeasons; ++i) {
-        s.nalichnie = (i * 7919) % 200000 - 50000;
-        s.sostoianie = s.nalichnie + i;
-        for (Company& company : s.companies) company.stoimost = 1000000 + (i * 104729) % 900000;
-        history().record(s);
-    }
+    s.nalichnie = (i * 7919) % 200000 - 50000;
+    s.sostoianie = s.nalichnie + i;
+    for (Company& company : s.companies) company.stoimost = 1000000 + (i * 104729) % 900000;
+    return s;
+}
+
+void long_history(int seasons) {
+    history().begin(season(0));
+    for (int i = 1; i <= seasons; ++i) history().record(season(i));
 }
 
 // Takes every box at once, as a player who only looks.
@@ -45,7 +48,7 @@ void open_and_close(benchmark::State& state) {
     ui::qt::QtBackend backend(&onlooker);
     reset_module1();
     ui::Program::begin(backend);
-    long_history();
+    long_history(kSoakSeasons);
     for (auto _ : state) {
         ui::screen<Screen>().show();
         QCoreApplication::processEvents();
@@ -63,8 +66,29 @@ void BM_OpenExchange(benchmark::State& state) {
     open_and_close<birja>(state);
 }
 
+// What the charts screen adds to a season's end at 400 seasons: the new season recorded, the screen following
+// it and Qt drawing what changed. The history grows by one each round, as in play.
+void BM_SeasonWithChartsOpen(benchmark::State& state) {
+    Onlooker onlooker;
+    ui::qt::QtBackend backend(&onlooker);
+    reset_module1();
+    ui::Program::begin(backend);
+    long_history(kPlayedSeasons);
+    ui::screen<grafiki>().show();
+    QCoreApplication::processEvents();
+    int next = kPlayedSeasons + 1;
+    for (auto _ : state) {
+        history().record(season(next++));
+        follow_history();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel("season-with-charts-open-ms");
+    ui::Program::begin(backend);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SeasonWithChartsOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 BENCHMARK(BM_OpenCharts)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -41,6 +41,7 @@ void History::begin(const GameState& s) {
     snapshots_.reserve(kLongLife);
     snapshots_.push_back(take_snapshot(s, {}));
     booked_before_ = s.bookings;
+    ++starts_;
     if (on_change) on_change();
 }
 
@@ -53,5 +54,6 @@ void History::record(const GameState& s) {
 void History::resume(Snapshots kept, const Bookings& pending, const GameState& s) {
     snapshots_ = std::move(kept);
     booked_before_ = booked_between(pending, s.bookings);
+    ++starts_;
     if (on_change) on_change();
 }

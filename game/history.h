@@ -45,6 +45,8 @@ class History {
     // What the season under way has booked so far.
     Bookings pending(const GameState& s) const { return booked_between(booked_before_, s.bookings); }
     const Snapshots& snapshots() const { return snapshots_; }
+    // Grows by one at each begin or resume: what was seen of the snapshots before belongs to another game.
+    std::size_t starts() const { return starts_; }
 
     // Told after every new snapshot, so that the charts on screen follow the game.
     std::function<void()> on_change;
@@ -52,4 +54,5 @@ class History {
   private:
     Snapshots snapshots_;
     Bookings booked_before_;  // the state's bookings at the last snapshot
+    std::size_t starts_ = 0;
 };

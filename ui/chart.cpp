@@ -1,5 +1,6 @@
 #include "ui/chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/number_text.h"
@@ -14,15 +15,43 @@ void Chart::set_source(std::function<ChartData()> source) {
     refresh();
 }
 
+void Chart::set_source(std::function<ChartData(std::size_t from)> source) {
+    tail_source_ = std::move(source);
+    set_source([this] { return tail_source_(0); });
+}
+
 void Chart::refresh() {
     stale_ = true;
     ++data_version_;
     changed();
 }
 
+void Chart::grow() {
+    if (stale_ || !tail_source_ || !append(tail_source_(data_.points.size()))) return refresh();
+    ++data_version_;
+    changed();
+}
+
+bool Chart::append(ChartData tail) {
+    if (tail.series.size() != data_.series.size()) return false;
+    for (std::size_t i = 0; i < tail.series.size(); ++i) {
+        const ChartSeries& old = data_.series[i];
+        if (tail.series[i].name != old.name || tail.series[i].emphasized != old.emphasized) return false;
+    }
+    const std::size_t offset = data_.points.size();
+    for (ChartTick& tick : tail.ticks) data_.ticks.push_back({tick.point + offset, std::move(tick.label)});
+    for (std::string& point : tail.points) data_.points.push_back(std::move(point));
+    for (std::size_t i = 0; i < tail.series.size(); ++i) {
+        std::vector<double>& values = data_.series[i].values;
+        values.insert(values.end(), tail.series[i].values.begin(), tail.series[i].values.end());
+    }
+    return true;
+}
+
 void Chart::fetch() const {
     if (!stale_) return;
     stale_ = false;
+    ++whole_version_;
     ChartData fresh = source_ ? source_() : ChartData{};
     // A line the player switched off stays off when the next season's points come.
     if (fresh.series.size() == data_.series.size()) {
@@ -60,6 +89,19 @@ std::string Chart::readout_text(std::size_t index) const {
     for (const ChartSeries& line : series()) {
         if (line.visible && index < line.values.size())
             text += "\n" + line.name + ": " + number_text(std::llround(line.values[index]));
+    }
+    return text;
+}
+
+std::string Chart::summary_text() const {
+    if (points().empty()) return "Сезонов пока нет";
+    std::string text = points().front() + " — " + points().back();
+    for (const ChartSeries& line : series()) {
+        if (line.values.empty()) continue;
+        const auto [low, high] = std::minmax_element(line.values.begin(), line.values.end());
+        text += "\n" + line.name + ": первое " + number_text(std::llround(line.values.front())) +
+                ", последнее " + number_text(std::llround(line.values.back())) + ", наименьшее " +
+                number_text(std::llround(*low)) + ", наибольшее " + number_text(std::llround(*high));
     }
     return text;
 }

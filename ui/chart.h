@@ -49,13 +49,23 @@ class Chart : public Control {
     const std::vector<ChartSeries>& series() const;
     // Grows by one each time the source has new data, so a backend redraws only then.
     std::size_t data_version() const { return data_version_; }
+    // Grows by one each time the data is fetched whole; between two, the chart only gained points at its end.
+    std::size_t whole_version() const { return whole_version_; }
     void set_source(std::function<ChartData()> source);
+    // A source that can give the points from `from` on alone, so that a chart can grow by them.
+    void set_source(std::function<ChartData(std::size_t from)> source);
     // The source has new data. While the number of lines stays, each keeps whether it is switched on.
     void refresh();
+    // The source has new points at the end. Only they are fetched while the lines keep their names and
+    // strength; a chart nobody has read yet, or a line renamed (a stake bought), is fetched whole.
+    void grow();
     // The names of the lines shown, in order.
     std::vector<std::string> visible_names() const;
     // What the readout over point `index` tells: the season, then each shown line's figure on a line.
     std::string readout_text(std::size_t index) const;
+    // What a screen reader tells of the whole chart: its seasons, then each line's first, last, lowest and
+    // highest figure on a line.
+    std::string summary_text() const;
 
     std::function<void()> on_click;
     void player_click();
@@ -66,12 +76,15 @@ class Chart : public Control {
 
   private:
     void fetch() const;
+    bool append(ChartData tail);
 
     ChartStyle style_;
     std::function<ChartData()> source_;
+    std::function<ChartData(std::size_t from)> tail_source_;
     mutable ChartData data_;
     mutable bool stale_ = false;
     std::size_t data_version_ = 0;
+    mutable std::size_t whole_version_ = 0;
 };
 
 // Figures as a chart's money axis writes them, all in one manner: digits grouped by thousands apart by a

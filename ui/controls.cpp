@@ -46,8 +46,14 @@ void Button::set_caption(std::string caption) {
     changed();
 }
 
+void Button::set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    changed();
+}
+
 void Button::player_click() {
-    raise(on_click);
+    if (enabled_) raise(on_click);
 }
 
 Label::Label(Form& form, std::string name, Rect rect, Control* container, std::string caption)

@@ -87,6 +87,9 @@ class Button : public Control {
     // A key that presses the button wherever the focus is on its screen ("PgUp"); empty for none.
     const std::string& shortcut() const { return shortcut_; }
     void set_shortcut(std::string key) { shortcut_ = std::move(key); }
+    // A disabled button is greyed, and a click on it does nothing.
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
 
     std::function<void()> on_click;
     void player_click();
@@ -99,6 +102,7 @@ class Button : public Control {
     std::string caption_;
     std::string drawing_;
     std::string shortcut_;
+    bool enabled_ = true;
 };
 
 class Label : public Control {

@@ -8,7 +8,11 @@
 namespace ui {
 
 Form::Form(std::string name, std::string caption, Size size, FormStyle style)
-    : name_(std::move(name)), caption_(std::move(caption)), size_(size), style_(style) {}
+    : name_(std::move(name)),
+      caption_(std::move(caption)),
+      size_(size),
+      smallest_size_(size),
+      style_(style) {}
 
 void Form::set_caption(std::string caption) {
     caption_ = std::move(caption);
@@ -18,6 +22,12 @@ void Form::set_caption(std::string caption) {
 void Form::set_size(Size size) {
     size_ = size;
     if (!discarded_) Program::current().backend().form_changed(*this);
+}
+
+void Form::player_resize(Size size) {
+    if (!style_.resizable || (size.w == size_.w && size.h == size_.h)) return;
+    size_ = {std::max(size.w, smallest_size_.w), std::max(size.h, smallest_size_.h)};
+    on_resize();
 }
 
 Control* Form::control(std::string_view name) const {

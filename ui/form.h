@@ -26,6 +26,9 @@ struct FormStyle {
     // The screen is built anew each time it comes back, as the season's report is every season, with the
     // same controls: a backend may keep its window for the next instance.
     bool window_outlives_instance = false;
+    // The player may make the window larger than the screen's laid-out size; the screen lays its controls
+    // out anew for each size.
+    bool resizable = false;
 };
 
 // One screen kind's instance. A screen kind derives from it, adds its controls in its constructor and
@@ -42,6 +45,8 @@ class Form : public std::enable_shared_from_this<Form> {
     void set_caption(std::string caption);
     Size size() const { return size_; }
     void set_size(Size size);
+    // The size the screen is laid out for when it is made: a resizable screen is never smaller.
+    Size smallest_size() const { return smallest_size_; }
     const FormStyle& style() const { return style_; }
 
     // The button that Enter presses.
@@ -76,6 +81,8 @@ class Form : public std::enable_shared_from_this<Form> {
     // The window was destroyed from outside the game (a window manager or compositor gone wrong): it counts
     // as closed by the player, on a screen without a close box too.
     void window_lost();
+    // The player resized the window of a resizable screen.
+    void player_resize(Size size);
 
     const std::vector<ControlPtr>& controls() const { return controls_; }
     Control* control(std::string_view name) const;
@@ -100,6 +107,8 @@ class Form : public std::enable_shared_from_this<Form> {
     virtual void on_close_without_box() {}
     // What losing the window of a screen without a close box does: what such a close control does.
     virtual void on_window_lost() { on_close_without_box(); }
+    // What a new size does: a resizable screen places its controls for it.
+    virtual void on_resize() {}
 
   private:
     // Room for a small screen's controls before the arena or the list grows.
@@ -111,6 +120,7 @@ class Form : public std::enable_shared_from_this<Form> {
     Rect kept_in_view_{};
     std::string caption_;
     Size size_;
+    Size smallest_size_;
     FormStyle style_;
     Button* default_button_ = nullptr;
     Control* first_focus_ = nullptr;

@@ -18,11 +18,12 @@ std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from)
     return points;
 }
 
-// The first point and each point where a new year begins, under the year.
-std::vector<ui::ChartTick> year_ticks(const Snapshots& snaps, std::size_t from) {
+// The first point and each point where a new year begins, under the year; `window` starts a chart at
+// `from`, where a tail only goes on with it.
+std::vector<ui::ChartTick> year_ticks(const Snapshots& snaps, std::size_t from, bool window = false) {
     std::vector<ui::ChartTick> ticks;
     for (std::size_t i = from; i < snaps.size(); ++i) {
-        if (i == from || snaps[i].god != snaps[i - 1].god)
+        if (i == 0 || (window && i == from) || snaps[i].god != snaps[i - 1].god)
             ticks.push_back({i - from, std::to_string(snaps[i].god)});
     }
     return ticks;
@@ -44,23 +45,24 @@ ui::ChartSeries field_line(const Snapshots& snaps, std::size_t from, const char*
 
 }  // namespace
 
-ui::ChartData money_chart(const History& history) {
+ui::ChartData money_chart(const History& history, std::size_t from) {
     const auto& snaps = history.snapshots();
-    ui::ChartData data{.points = season_points(snaps, 0), .ticks = year_ticks(snaps, 0), .series = {}};
-    for (const char* name : kMoneyLines) data.series.push_back(field_line(snaps, 0, name));
+    ui::ChartData data{.points = season_points(snaps, from), .ticks = year_ticks(snaps, from), .series = {}};
+    for (const char* name : kMoneyLines) data.series.push_back(field_line(snaps, from, name));
     return data;
 }
 
-ui::ChartData exchange_chart(const History& history) {
+ui::ChartData exchange_chart(const History& history, std::size_t from) {
     const auto& snaps = history.snapshots();
-    ui::ChartData data{.points = season_points(snaps, 0), .ticks = year_ticks(snaps, 0), .series = {}};
+    ui::ChartData data{.points = season_points(snaps, from), .ticks = year_ticks(snaps, from), .series = {}};
     for (std::size_t c = 0; c < kCompanies; ++c) {
         const i32 stake = snaps.empty() ? 0 : snaps.back().pr[c];
         std::string name(kCompanyInfo[c].shown);
         if (stake > 0) name += " (" + std::to_string(stake) + "%)";
-        data.series.push_back({.name = name,
-                               .values = values(snaps, 0, [c](const Snapshot& s) { return s.stoimost[c]; }),
-                               .emphasized = stake > 0});
+        data.series.push_back(
+            {.name = name,
+             .values = values(snaps, from, [c](const Snapshot& s) { return s.stoimost[c]; }),
+             .emphasized = stake > 0});
     }
     return data;
 }
@@ -68,7 +70,8 @@ ui::ChartData exchange_chart(const History& history) {
 ui::ChartData fortune_chart(const History& history, std::size_t seasons) {
     const auto& snaps = history.snapshots();
     const std::size_t from = snaps.size() > seasons ? snaps.size() - seasons : 0;
-    ui::ChartData data{.points = season_points(snaps, from), .ticks = year_ticks(snaps, from), .series = {}};
+    ui::ChartData data{
+        .points = season_points(snaps, from), .ticks = year_ticks(snaps, from, true), .series = {}};
     data.series.push_back(field_line(snaps, from, "sostoianie"));
     return data;
 }

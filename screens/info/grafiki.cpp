@@ -16,16 +16,28 @@ namespace {
 
 using namespace ui::metrics;
 
-constexpr ui::Size kSize{780, 640};
+// The laid-out size, which is also the smallest: the player may make the screen larger.
+constexpr ui::Size kSize{780, 670};
 constexpr int kPagesTop = kMargin;
 constexpr int kChartTop = kPagesTop + kRowHeight + kSpacing;
-constexpr int kButtonsTop = kSize.h - kMargin - kButtonHeight;
-constexpr ui::Rect kChartRect{kMargin, kChartTop, kSize.w - 2 * kMargin, kButtonsTop - kSpacing - kChartTop};
 constexpr int kLineHeight = kRowHeight;
 constexpr int kFrameHead = 20;
 constexpr int kStatementTop = kChartTop + kRowHeight + kSpacing;
-constexpr int kColumnW = (kSize.w - 3 * kMargin) / 2;
-constexpr int kFigureX = kColumnW - kMargin - kFigureWidth;
+constexpr int kOnlyMineW = 200;
+constexpr int kSaveW = 220;
+constexpr int kExitW = 160;
+
+int hint_top(ui::Size size) {
+    return size.h - kMargin - kRowHeight;
+}
+
+int buttons_top(ui::Size size) {
+    return hint_top(size) - kSpacing - kButtonHeight;
+}
+
+int column_width(ui::Size size) {
+    return (size.w - 3 * kMargin) / 2;
+}
 
 // Where each part of the statement stands: the cash in the left column, the deposit and the loan on the
 // right.
@@ -41,6 +53,9 @@ constexpr std::array<StatementPart, 3> kParts{{
     {BookingPart::loan, "frmkredit", "Кредит", 1},
 }};
 
+constexpr const char* kChartHint =
+    "Стрелки влево и вправо — сезоны, вверх и вниз — линии, пробел включает и выключает линию";
+
 std::vector<const StatementLine*> shown_lines(BookingPart part) {
     std::vector<const StatementLine*> lines;
     for (const StatementLine& line : statement_lines()) {
@@ -51,56 +66,99 @@ std::vector<const StatementLine*> shown_lines(BookingPart part) {
 
 }  // namespace
 
-grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = false}) {
+grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = false, .resizable = true}) {
     optdengi =
         add<ui::OptionButton>("optdengi", ui::Rect{kMargin, kPagesTop, 120, kRowHeight}, nullptr, "Деньги");
     optbirja = add<ui::OptionButton>("optbirja", ui::Rect{kMargin + 128, kPagesTop, 120, kRowHeight}, nullptr,
                                      "Биржа");
     optitogi = add<ui::OptionButton>("optitogi", ui::Rect{kMargin + 256, kPagesTop, 160, kRowHeight}, nullptr,
                                      "Итоги сезона");
-    chdengi = add<ui::Chart>("chdengi", kChartRect, nullptr, ui::ChartStyle{});
-    chbirja = add<ui::Chart>("chbirja", kChartRect, nullptr, ui::ChartStyle{});
-    chkmoi = add<ui::CheckBox>("chkmoi", ui::Rect{kSize.w - kMargin - 200, kPagesTop, 200, kRowHeight},
-                               nullptr, "только мои акции");
+    chdengi = add<ui::Chart>("chdengi", ui::Rect{}, nullptr, ui::ChartStyle{});
+    chbirja = add<ui::Chart>("chbirja", ui::Rect{}, nullptr, ui::ChartStyle{});
+    chkmoi = add<ui::CheckBox>("chkmoi", ui::Rect{}, nullptr, "только мои акции");
     chkmoi->on_click = [this] { chbirja->show_only_emphasized(chkmoi->checked()); };
-    chdengi->set_source([] { return money_chart(history()); });
-    chbirja->set_source([] { return exchange_chart(history()); });
+    chdengi->set_source([](std::size_t from) { return money_chart(history(), from); });
+    chbirja->set_source([](std::size_t from) { return exchange_chart(history(), from); });
     chdengi->set_accessible_name("График денег по сезонам");
     chbirja->set_accessible_name("График стоимости компаний по сезонам");
     build_statement();
-    add<ui::Button>("cmdsave", ui::Rect{kMargin, kButtonsTop, 220, kButtonHeight}, nullptr,
-                    "Сохранить таблицу…")
-        ->on_click = [this] { save_table(); };
-    add<ui::Button>("cmdexit", ui::Rect{kSize.w - kMargin - 160, kButtonsTop, 160, kButtonHeight}, nullptr,
-                    "Выход")
-        ->on_click = [this] { discard(); };
+    cmdsave = add<ui::Button>("cmdsave", ui::Rect{}, nullptr, "Сохранить таблицу…");
+    cmdsave->on_click = [this] { save_table(); };
+    cmdexit = add<ui::Button>("cmdexit", ui::Rect{}, nullptr, "Выход");
+    cmdexit->on_click = [this] { discard(); };
     optdengi->on_click = [this] { show_page(0); };
     optbirja->on_click = [this] { show_page(1); };
     optitogi->on_click = [this] { show_page(2); };
+    txthelp_ = add<ui::TextField>("txthelp", ui::Rect{}, nullptr, ui::fields::kHintLine);
+    txthelp_->set_accessible_name("Подсказка");
+    hint_on(optdengi, "Наличные, вклад, кредит и состояние по сезонам");
+    hint_on(optbirja, "Стоимость десяти компаний по сезонам");
+    hint_on(optitogi, "Откуда пришли и куда ушли деньги за сезон");
+    hint_on(chdengi, kChartHint);
+    hint_on(chbirja, kChartHint);
+    hint_on(chkmoi, "Показать только компании, в которых у вас есть доля");
+    hint_on(cmdprev, "Итоги предыдущего сезона (PgUp)");
+    hint_on(cmdnext, "Итоги следующего сезона (PgDown)");
+    hint_on(cmdsave, "Сохранить все сезоны таблицей для электронных таблиц");
+    hint_on(cmdexit, "Закрыть графики");
+    lay_out(kSize);
+}
+
+void grafiki::on_resize() {
+    lay_out(size());
+}
+
+// The charts and the statement's columns take the whole width; the charts take the height as well.
+void grafiki::lay_out(ui::Size size) {
+    const int bottom = buttons_top(size);
+    const ui::Rect chart{kMargin, kChartTop, size.w - 2 * kMargin, bottom - kSpacing - kChartTop};
+    chdengi->set_rect(chart);
+    chbirja->set_rect(chart);
+    chkmoi->set_rect({size.w - kMargin - kOnlyMineW, kPagesTop, kOnlyMineW, kRowHeight});
+    cmdsave->set_rect({kMargin, bottom, kSaveW, kButtonHeight});
+    cmdexit->set_rect({size.w - kMargin - kExitW, bottom, kExitW, kButtonHeight});
+    txthelp_->set_rect({kMargin, hint_top(size), size.w - 2 * kMargin, kRowHeight});
+    lay_out_statement(size);
+}
+
+void grafiki::lay_out_statement(ui::Size size) {
+    const int width = column_width(size);
+    const int figure_x = width - kMargin - kFigureWidth;
+    std::array<int, 2> tops{kStatementTop, kStatementTop};
+    for (const ShownPart& shown : statement_parts_) {
+        const int column = shown.column;
+        int& top = tops[static_cast<std::size_t>(column)];
+        const int height = kFrameHead + static_cast<int>(shown.lines.size()) * kLineHeight + kSpacing;
+        shown.frame->set_rect({kMargin + column * (width + kMargin), top, width, height});
+        top += height + kSpacing;
+        int y = kFrameHead;
+        for (const ShownLine& line : shown.lines) {
+            line.label->set_rect({kMargin, y + kLabelDrop, figure_x - 2 * kMargin, kLineHeight - kLabelDrop});
+            line.field->set_rect({figure_x, y, kFigureWidth, kFieldHeight});
+            y += kLineHeight;
+        }
+    }
+    const ui::Rect buttons{width + 2 * kMargin, tops[1], width, kButtonHeight};
+    const int half = (buttons.w - kSpacing) / 2;
+    cmdprev->set_rect({buttons.x, buttons.y, half, kButtonHeight});
+    cmdnext->set_rect({buttons.x + half + kSpacing, buttons.y, half, kButtonHeight});
+}
+
+void grafiki::hint_on(ui::Control* control, std::string text) {
+    control->set_hint(text);
+    control->on_mouse_move = [this, text] { txthelp_->set_text(text); };
 }
 
 void grafiki::build_statement() {
     lblsezon = add<ui::Label>("lblsezon", ui::Rect{kMargin, kChartTop + kLabelDrop, 440, 20}, nullptr, "");
     statement_controls_ = {lblsezon};
-    std::array<int, 2> tops{kStatementTop, kStatementTop};
     for (const StatementPart& part : kParts) {
-        const auto lines = shown_lines(part.part);
-        const int height = kFrameHead + static_cast<int>(lines.size()) * kLineHeight + kSpacing;
-        int& top = tops[static_cast<std::size_t>(part.column)];
-        auto* frame = add<ui::Frame>(
-            part.frame, ui::Rect{kMargin + part.column * (kColumnW + kMargin), top, kColumnW, height},
-            nullptr, part.caption);
-        top += height + kSpacing;
+        auto* frame = add<ui::Frame>(part.frame, ui::Rect{}, nullptr, part.caption);
         statement_controls_.push_back(frame);
-        build_lines(frame, lines);
+        statement_parts_.push_back({part.column, frame, build_lines(frame, shown_lines(part.part))});
     }
-    const ui::Rect buttons{kColumnW + 2 * kMargin, tops[1], kColumnW, kButtonHeight};
-    const int half = (buttons.w - kSpacing) / 2;
-    cmdprev = add<ui::Button>("cmdprev", ui::Rect{buttons.x, buttons.y, half, kButtonHeight}, nullptr,
-                              "◀ Предыдущий сезон");
-    cmdnext =
-        add<ui::Button>("cmdnext", ui::Rect{buttons.x + half + kSpacing, buttons.y, half, kButtonHeight},
-                        nullptr, "Следующий сезон ▶");
+    cmdprev = add<ui::Button>("cmdprev", ui::Rect{}, nullptr, "◀ Предыдущий сезон");
+    cmdnext = add<ui::Button>("cmdnext", ui::Rect{}, nullptr, "Следующий сезон ▶");
     cmdprev->set_shortcut("PgUp");
     cmdnext->set_shortcut("PgDown");
     cmdprev->on_click = [this] { step_season(-1); };
@@ -109,19 +167,17 @@ void grafiki::build_statement() {
     statement_controls_.push_back(cmdnext);
 }
 
-void grafiki::build_lines(ui::Control* frame, const std::vector<const StatementLine*>& lines) {
-    int y = kFrameHead;
+std::vector<grafiki::ShownLine> grafiki::build_lines(ui::Control* frame,
+                                                     const std::vector<const StatementLine*>& lines) {
+    std::vector<ShownLine> shown;
     for (const StatementLine* line : lines) {
         const std::string key = line->name;
-        add<ui::Label>("lbl" + key,
-                       ui::Rect{kMargin, y + kLabelDrop, kFigureX - 2 * kMargin, kLineHeight - kLabelDrop},
-                       frame, line->caption);
-        auto* figure = add<ui::TextField>("txt" + key, ui::Rect{kFigureX, y, kFigureWidth, kFieldHeight},
-                                          frame, ui::fields::kFigure);
+        auto* label = add<ui::Label>("lbl" + key, ui::Rect{}, frame, line->caption);
+        auto* figure = add<ui::TextField>("txt" + key, ui::Rect{}, frame, ui::fields::kFigure);
         figure->set_accessible_name(line->caption);
-        statement_fields_.push_back({line, figure});
-        y += kLineHeight;
+        shown.push_back({line, label, figure});
     }
+    return shown;
 }
 
 void grafiki::load() {
@@ -133,9 +189,16 @@ void grafiki::load() {
 void grafiki::refresh() {
     const std::size_t count = history().snapshots().size();
     if (chosen_ + 1 >= followed_ || chosen_ >= count) chosen_ = count > 1 ? count - 1 : 0;
+    // Seasons added to the game already drawn grow the charts; anything else draws them anew.
+    const bool grown = followed_ > 0 && count > followed_ && followed_start_ == history().starts();
     followed_ = count;
-    chdengi->refresh();
-    chbirja->refresh();
+    followed_start_ = history().starts();
+    for (ui::Chart* chart : {chdengi, chbirja}) {
+        if (grown)
+            chart->grow();
+        else
+            chart->refresh();
+    }
     // A stake bought or sold changes which lines are the player's.
     if (chkmoi->checked()) chbirja->show_only_emphasized(true);
     show_statement();
@@ -150,14 +213,20 @@ void grafiki::show_page(int page) {
 
 void grafiki::show_statement() {
     const auto& snaps = history().snapshots();
+    cmdprev->set_enabled(chosen_ > 1);
+    cmdnext->set_enabled(chosen_ + 1 < snaps.size());
     if (chosen_ == 0) {
         lblsezon->set_caption("Ни один сезон ещё не закончился: итогов пока нет");
-        for (const auto& shown : statement_fields_) shown.field->set_text("");
+        for (const ShownPart& part : statement_parts_) {
+            for (const ShownLine& line : part.lines) line.field->set_text("");
+        }
         return;
     }
     lblsezon->set_caption("Итоги сезона: " + season_label(snaps[chosen_ - 1]));
     const Statement st = statement(history(), chosen_);
-    for (const auto& [line, field] : statement_fields_) field->set_number(line->amount(st));
+    for (const ShownPart& part : statement_parts_) {
+        for (const ShownLine& line : part.lines) line.field->set_number(line.line->amount(st));
+    }
 }
 
 void grafiki::step_season(int step) {

@@ -18,12 +18,27 @@ class grafiki final : public ui::Form {
     void refresh();
 
   private:
+    struct ShownLine {
+        const StatementLine* line;
+        ui::Label* label;
+        ui::TextField* field;
+    };
+    struct ShownPart {
+        int column;  // 0 on the left, 1 on the right
+        ui::Frame* frame;
+        std::vector<ShownLine> lines;
+    };
+
+    void on_resize() override;
+    void lay_out(ui::Size size);
+    void lay_out_statement(ui::Size size);
     void build_statement();
-    void build_lines(ui::Control* frame, const std::vector<const StatementLine*>& lines);
+    std::vector<ShownLine> build_lines(ui::Control* frame, const std::vector<const StatementLine*>& lines);
     void show_page(int page);
     void show_statement();
     void step_season(int step);
     void save_table();
+    void hint_on(ui::Control* control, std::string text);
 
     ui::OptionButton* optdengi;
     ui::OptionButton* optbirja;
@@ -34,14 +49,14 @@ class grafiki final : public ui::Form {
     ui::Label* lblsezon;
     ui::Button* cmdprev;
     ui::Button* cmdnext;
+    ui::Button* cmdsave;
+    ui::Button* cmdexit;
+    ui::TextField* txthelp_;
     std::vector<ui::Control*> statement_controls_;
-    struct ShownLine {
-        const StatementLine* line;
-        ui::TextField* field;
-    };
-    std::vector<ShownLine> statement_fields_;
-    std::size_t chosen_ = 0;    // the snapshot that ends the season shown; 0 while no season has ended
-    std::size_t followed_ = 0;  // the number of snapshots when the screen last looked
+    std::vector<ShownPart> statement_parts_;
+    std::size_t chosen_ = 0;          // the snapshot that ends the season shown; 0 while no season has ended
+    std::size_t followed_ = 0;        // the number of snapshots when the screen last looked
+    std::size_t followed_start_ = 0;  // the history's start it looked at
 };
 
 // Opens the charts screen, or brings it to the front.

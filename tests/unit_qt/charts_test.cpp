@@ -204,6 +204,98 @@ TEST_F(Charts, LegendEntriesSwitchTheirLinesAndTheChoiceOutlivesANewSeason) {
     EXPECT_TRUE(line("chdengi", "Наличные")->isVisible());
 }
 
+// A keyboard player picks a legend entry with the up and down keys and switches its line with the space bar;
+// the chart with the focus is framed, and a screen reader hears each line's extremes.
+TEST_F(Charts, TheKeyboardSwitchesLinesAndAReaderHearsTheirExtremes) {
+    screen().show();
+    QChartView& chart = view("chdengi");
+    chart.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart.hasFocus(); }));
+    EXPECT_NE(chart.chart()->backgroundPen().style(), Qt::NoPen);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&chart, Qt::Key_Down);
+    QTest::keyClick(&chart, Qt::Key_Space);
+    EXPECT_FALSE(line("chdengi", "Наличные")->isVisible());
+    QTest::keyClick(&chart, Qt::Key_Space);
+    EXPECT_TRUE(line("chdengi", "Наличные")->isVisible());
+    EXPECT_NE(chart.accessibleDescription().toStdString().find(
+                  "Наличные: первое 100000, последнее 30000, наименьшее -20000, наибольшее 100000"),
+              std::string::npos)
+        << chart.accessibleDescription().toStdString();
+    // the focus tells the hint as the pointer does
+    EXPECT_EQ(static_cast<ui::TextField*>(screen().control("txthelp"))->text(),
+              screen().control("chdengi")->hint());
+}
+
+// The season steps are greyed where there is no season to step to, and a click there changes nothing.
+TEST_F(Charts, SeasonStepsAreDisabledAtTheFirstAndLastSeason) {
+    auto* prev = static_cast<ui::Button*>(screen().control("cmdprev"));
+    auto* next = static_cast<ui::Button*>(screen().control("cmdnext"));
+    auto* season = static_cast<ui::Label*>(screen().control("lblsezon"));
+    EXPECT_TRUE(prev->enabled());
+    EXPECT_FALSE(next->enabled());
+    next->player_click();
+    EXPECT_EQ(season->caption(), "Итоги сезона: Лето 1999");
+    prev->player_click();
+    EXPECT_FALSE(prev->enabled());
+    EXPECT_TRUE(next->enabled());
+    EXPECT_FALSE(backend.window_for(screen()).widget_of(*prev)->isEnabled());
+    prev->player_click();
+    EXPECT_EQ(season->caption(), "Итоги сезона: Весна 1999");
+}
+
+// The charts screen grows with its window, its charts and statement columns with it, and never shrinks below
+// the size it is laid out for.
+TEST_F(Charts, TheScreenGrowsWithItsWindowButNotBelowItsLaidOutSize) {
+    screen().show();
+    QWidget& window = backend.window_for(screen());
+    const QSize laid_out = window.size();
+    EXPECT_EQ(window.minimumSize(), laid_out);
+    QWidget* chart = &view("chdengi");
+    QWidget* figure = window.findChild<QWidget*>("txtbanknachalo");
+    QWidget* exit = window.findChild<QWidget*>("cmdexit");
+    ASSERT_NE(figure, nullptr);
+    const QSize chart_before = chart->size();
+    const int figure_before = figure->mapTo(&window, QPoint()).x();
+    const int exit_gap = laid_out.width() - exit->geometry().right();
+    window.resize(laid_out + QSize(400, 300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().size().w == laid_out.width() + 400; }));
+    EXPECT_EQ(chart->size(), chart_before + QSize(400, 300));
+    EXPECT_GT(figure->mapTo(&window, QPoint()).x(), figure_before + 150);
+    EXPECT_EQ(window.width() - exit->geometry().right(), exit_gap);
+    screen().player_resize({100, 100});
+    EXPECT_EQ(screen().size().w, laid_out.width());
+    EXPECT_EQ(screen().size().h, laid_out.height());
+}
+
+// A new season grows the lines drawn by its point and moves the axes on; a stake bought renames a line and
+// a new game starts the history again, and both draw the chart anew.
+TEST_F(Charts, ANewSeasonGrowsTheLinesAndANewGameDrawsThemAnew) {
+    QLineSeries* cash = line("chdengi", "Наличные");
+    GameState s;
+    s.god = 2000;
+    s.sezon = 1;
+    s.nalichnie = 5000000;
+    history().record(s);
+    screen().refresh();
+    EXPECT_EQ(line("chdengi", "Наличные"), cash);
+    ASSERT_EQ(cash->points().size(), 4);
+    EXPECT_EQ(cash->points().back(), QPointF(3, 5000000));
+    auto* seasons = static_cast<QCategoryAxis*>(view("chdengi").chart()->axes(Qt::Horizontal).at(0));
+    EXPECT_TRUE(seasons->categoriesLabels().contains("Весна 2000"));
+    auto* money = static_cast<QCategoryAxis*>(view("chdengi").chart()->axes(Qt::Vertical).at(0));
+    EXPECT_GE(money->max(), 5000000);
+    static_cast<ui::OptionButton*>(screen().control("optbirja"))->player_click();
+    s.companies[CompanyIndex::ibm].pr = 3;
+    history().record(s);
+    screen().refresh();
+    EXPECT_NE(line("chbirja", "IBM (3%)"), nullptr);
+    history().begin(GameState{});
+    screen().refresh();
+    static_cast<ui::OptionButton*>(screen().control("optdengi"))->player_click();
+    EXPECT_NE(line("chdengi", "Наличные"), cash);
+    EXPECT_EQ(line("chdengi", "Наличные")->points().size(), 1);
+}
+
 TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
     static_cast<ui::OptionButton*>(screen().control("optitogi"))->player_click();
     QWidget& window = backend.window_for(screen());
@@ -224,6 +316,9 @@ TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
 }
 
 TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {
+    // a page is drawn when it is first shown
+    EXPECT_TRUE(view("chbirja").chart()->series().isEmpty());
+    static_cast<ui::OptionButton*>(screen().control("optbirja"))->player_click();
     QLineSeries* held = line("chbirja", "Microsoft (12%)");
     QLineSeries* other = line("chbirja", "IBM");
     ASSERT_NE(held, nullptr);
@@ -361,6 +456,8 @@ TEST(SmallChart, PaintsItsLineWithoutAChartSceneAndTakesClicks) {
     ui::Program::begin(backend);
     Band& band = ui::screen<Band>();
     band.show();
+    // a screen that is not resizable keeps its size
+    EXPECT_EQ(backend.window_for(band).minimumSize(), backend.window_for(band).maximumSize());
     QWidget* widget = backend.window_for(band).widget_of(*band.chart);
     auto* line = dynamic_cast<ui::qt::SparklineView*>(widget);
     ASSERT_NE(line, nullptr);

@@ -19,7 +19,8 @@ void describe_for_screen_readers(QWidget& widget, const Control& control) {
     // change, so a text that stays is not set again.
     if (const QString name = qstr(shown_name(spoken)); !spoken.empty() && widget.accessibleName() != name)
         widget.setAccessibleName(name);
-    if (control.hint().empty()) return;
+    // A chart's drawing tells its hint together with a summary of its lines.
+    if (control.hint().empty() || control.kind() == ControlKind::chart) return;
     const QString hint = qstr(control.hint());
     if (widget.accessibleDescription() != hint) widget.setAccessibleDescription(hint);
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <algorithm>
 #include <vector>
 
@@ -12,8 +13,8 @@
 namespace ui::qt {
 
 FormWindow::FormWindow(Form& form) : form_(&form) {
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!form.style().resizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
     if (form.style().close_box) flags |= Qt::WindowCloseButtonHint;
     if (!form.style().task_bar_entry) flags |= Qt::Tool;
     setWindowFlags(flags);
@@ -122,7 +123,16 @@ QWidget* FormWindow::widget_of(const Control& control) const {
 
 void FormWindow::sync_form() {
     setWindowTitle(qstr(form_->caption()));
-    setFixedSize(form_->size().w, form_->size().h);
+    const QSize size(form_->size().w, form_->size().h);
+    if (!form_->style().resizable) return setFixedSize(size);
+    setMinimumSize(form_->smallest_size().w, form_->smallest_size().h);
+    if (this->size() != size) resize(size);
+}
+
+// The player's new size goes to the screen, which places its controls for it.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    form_->player_resize({width(), height()});
 }
 
 void FormWindow::sync(Control& control) {

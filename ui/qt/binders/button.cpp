@@ -27,6 +27,7 @@ class ButtonBinder final : public Binder {
         const auto& button = static_cast<Button&>(control);
         auto& push = static_cast<QPushButton&>(widget);
         push.setText(qstr(button.caption()));
+        push.setEnabled(button.enabled());
         if (!button.shortcut().empty()) push.setShortcut(QKeySequence(qstr(button.shortcut())));
     }
 

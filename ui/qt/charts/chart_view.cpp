@@ -63,9 +63,12 @@ QList<QPointF> drawn_points(const std::vector<double>& values) {
 
 // Each shown year under its first season, every year or every 2nd, 5th, 10th… as the width allows, and the
 // latest season under its name; a year too near it gives way.
-QCategoryAxis* season_axis(const Chart& chart, int width) {
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+void clear_labels(QCategoryAxis& axis) {
+    for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+}
+
+void fill_season_axis(QCategoryAxis* axis, const Chart& chart, int width) {
+    clear_labels(*axis);
     const std::size_t n = chart.points().size();
     const auto room = static_cast<std::size_t>(std::max(2, width / kYearLabelWidth));
     const std::vector<ChartTick>& years = chart.ticks();
@@ -81,7 +84,6 @@ QCategoryAxis* season_axis(const Chart& chart, int width) {
     }
     if (n > 0) axis->append(qstr(chart.points().back()), static_cast<double>(n - 1));
     axis->setRange(0, std::max<double>(1, static_cast<double>(n) - 1));
-    return axis;
 }
 
 // A tick step of 1, 2 or 5 times a power of ten that gives about five ticks.
@@ -96,28 +98,40 @@ double nice_step(double span) {
 
 // The money axis always takes in zero, so that a value below it is drawn below the zero line; its figures
 // are grouped by thousands.
-QCategoryAxis* money_axis(const std::vector<ChartSeries>& series) {
-    double low = 0;
-    double high = 0;
-    for (const ChartSeries& line : series) {
-        for (double v : line.values) {
-            low = std::min(low, v);
-            high = std::max(high, v);
-        }
-    }
+void fill_money_axis(QCategoryAxis* axis, double low, double high) {
     const double step = std::max(1.0, nice_step(std::max(1.0, high - low)));
     const double first = std::floor(low / step) * step;
     const double last = std::max(first + step, std::ceil(high / step) * step);
     std::vector<std::int64_t> figures;
     for (double v = first; v <= last + step / 2; v += step) figures.push_back(std::llround(v));
     const std::vector<std::string> texts = axis_texts(figures);
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    clear_labels(*axis);
     axis->setStartValue(first);
     for (std::size_t i = 0; i < figures.size(); ++i)
         axis->append(qstr(texts[i]), static_cast<double>(figures[i]));
     axis->setRange(first, last);
+}
+
+QCategoryAxis* category_axis() {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     return axis;
+}
+
+// The lowest and highest value from point `from` on, zero taken in.
+std::pair<double, double> value_range(const std::vector<ChartSeries>& series, std::size_t from,
+                                      std::pair<double, double> range) {
+    for (const ChartSeries& line : series) {
+        for (std::size_t i = from; i < line.values.size(); ++i) {
+            range.first = std::min(range.first, line.values[i]);
+            range.second = std::max(range.second, line.values[i]);
+        }
+    }
+    return range;
+}
+
+bool marked(const ChartSeries& line) {
+    return line.emphasized || line.values.size() <= kMarkedSeasons;
 }
 
 }  // namespace
@@ -128,6 +142,7 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     this->chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     this->chart()->setBackgroundRoundness(0);
+    show_focus();
     if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
     this->chart()->legend()->setVisible(chart_.style().legend);
     this->chart()->legend()->setAlignment(Qt::AlignRight);
@@ -148,23 +163,64 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     readout_->hide();
 }
 
+// A chart out of sight waits: it is drawn when it is first shown.
 void ChartView::sync() {
-    if (!built_ || shown_version_ != chart_.data_version()) rebuild();
+    if (!chart_.visible()) return;
+    if (!built_ || shown_version_ != chart_.data_version()) {
+        chart_.points();
+        if (built_ && shown_whole_ == chart_.whole_version())
+            extend();
+        else
+            rebuild();
+    } else if (shown_width_ != chart_.rect().w) {
+        show_axes();
+    }
     show_state();
     show_readout(readout_at_);
+}
+
+// The new points at the end of each line; once a line holds twice what a rebuild draws of it, a rebuild
+// thins it again.
+void ChartView::extend() {
+    const auto& series = chart_.series();
+    const std::size_t count = chart_.points().size();
+    for (const QLineSeries* line : lines_) {
+        if (static_cast<std::size_t>(line->count()) + count - drawn_ > 2 * kMaxDrawnPoints) return rebuild();
+    }
+    shown_version_ = chart_.data_version();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        for (std::size_t p = drawn_; p < count; ++p)
+            lines_[i]->append(static_cast<double>(p), series[i].values[p]);
+        lines_[i]->setPointsVisible(marked(series[i]));
+    }
+    range_ = value_range(series, drawn_, range_);
+    drawn_ = count;
+    show_axes();
+}
+
+// The axes for the points drawn and the chart's width, and the zero line across them.
+void ChartView::show_axes() {
+    shown_width_ = chart_.rect().w;
+    fill_season_axis(x_axis_, chart_, shown_width_);
+    fill_money_axis(y_axis_, range_.first, range_.second);
+    zero_->replace(1, QPointF(x_axis_->max(), 0));
+    setAccessibleDescription(qstr(chart_.hint() + "\n" + chart_.summary_text()));
 }
 
 void ChartView::rebuild() {
     built_ = true;
     shown_version_ = chart_.data_version();
+    shown_whole_ = chart_.whole_version();
+    drawn_ = chart_.points().size();
+    range_ = value_range(chart_.series(), 0, {0, 0});
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
         delete axis;
     }
-    QCategoryAxis* x = season_axis(chart_, chart_.rect().w);
-    QCategoryAxis* y = money_axis(chart_.series());
+    QCategoryAxis* x = x_axis_ = category_axis();
+    QCategoryAxis* y = y_axis_ = category_axis();
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     x->setVisible(chart_.style().axes);
@@ -173,17 +229,18 @@ void ChartView::rebuild() {
     const auto& series = chart_.series();
     lines_.assign(series.size(), nullptr);
     // The stronger lines (the player's companies) come first in the legend.
-    std::vector<std::size_t> order(series.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_partition(order.begin(), order.end(),
+    legend_order_.resize(series.size());
+    std::iota(legend_order_.begin(), legend_order_.end(), 0);
+    std::stable_partition(legend_order_.begin(), legend_order_.end(),
                           [&series](std::size_t i) { return series[i].emphasized; });
-    for (std::size_t i : order) {
+    if (hovered_ && *hovered_ >= series.size()) hovered_.reset();
+    for (std::size_t i : legend_order_) {
         auto* line = new QLineSeries;
         lines_[i] = line;
         line->setName(qstr(series[i].name));
         line->replace(drawn_points(series[i].values));
         // A short game's seasons show as points, its first season at all; a stronger line always has them.
-        line->setPointsVisible(series[i].emphasized || series[i].values.size() <= kMarkedSeasons);
+        line->setPointsVisible(marked(series[i]));
         line->setColor(kLineColours[i % kLineColours.size()]);
         c->addSeries(line);
         line->attachAxis(x);
@@ -196,10 +253,10 @@ void ChartView::rebuild() {
             });
         }
     }
-    auto* zero = new QLineSeries;
+    auto* zero = zero_ = new QLineSeries;
     zero->setObjectName("zero");
     zero->append(0, 0);
-    zero->append(x->max(), 0);
+    zero->append(0, 0);
     // Drawn over the lines, so that it shows even where a line runs along zero.
     QPen zero_pen(palette().color(QPalette::WindowText), 1, Qt::DashLine);
     zero->setPen(zero_pen);
@@ -207,6 +264,7 @@ void ChartView::rebuild() {
     zero->attachAxis(x);
     zero->attachAxis(y);
     for (QLegendMarker* marker : c->legend()->markers(zero)) marker->setVisible(false);
+    show_axes();
 }
 
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
@@ -300,6 +358,13 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
             return show_readout(0);
         case Qt::Key_End:
             return show_readout(last);
+        case Qt::Key_Up:
+            return pick_legend_entry(-1);
+        case Qt::Key_Down:
+            return pick_legend_entry(1);
+        case Qt::Key_Space:
+            if (hovered_ && chart_.style().legend) chart_.player_toggle(*hovered_);
+            return;
         default:
             QChartView::keyPressEvent(event);
     }
@@ -308,6 +373,37 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
 void ChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     show_readout(readout_at_);
+}
+
+// The next or previous legend entry, brought forward as the pointer over it would; a chart without a
+// legend has none to pick.
+void ChartView::pick_legend_entry(int step) {
+    if (legend_order_.empty() || !chart_.style().legend) return;
+    const auto at =
+        hovered_ ? std::find(legend_order_.begin(), legend_order_.end(), *hovered_) : legend_order_.end();
+    const auto count = static_cast<std::ptrdiff_t>(legend_order_.size());
+    std::ptrdiff_t next = at == legend_order_.end()
+                              ? (step > 0 ? 0 : count - 1)
+                              : std::clamp<std::ptrdiff_t>(at - legend_order_.begin() + step, 0, count - 1);
+    hovered_ = legend_order_[static_cast<std::size_t>(next)];
+    show_state();
+}
+
+void ChartView::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    show_focus();
+}
+
+void ChartView::focusOutEvent(QFocusEvent* event) {
+    QChartView::focusOutEvent(event);
+    hovered_.reset();
+    show_state();
+    show_focus();
+}
+
+// The chart that has the keyboard is framed in the palette's highlight colour.
+void ChartView::show_focus() {
+    chart()->setBackgroundPen(hasFocus() ? QPen(palette().color(QPalette::Highlight), 2) : QPen(Qt::NoPen));
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
