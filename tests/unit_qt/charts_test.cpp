@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -117,6 +118,27 @@ TEST_F(Charts, MoneyPageDrawsEveryFigureSeasonBySeason) {
     EXPECT_EQ(model->readout_text(1),
               "Лето 1999\nЧистый капитал: -21000\nСостояние: -20000\nНаличные: -20000\nВ банке: 0\n"
               "Кредит: 1000\nНедвижимость: 0\nАкции: 0");
+}
+
+// The charts wear the window's colours, and wear the new ones when the desktop's palette changes while the
+// charts are open: no stock theme of their own.
+TEST_F(Charts, TheChartsFollowThePaletteWhileTheyAreOpen) {
+    screen().show();
+    const QPalette before = QApplication::palette();
+    for (const auto& [base, text] : {std::pair{QColor(30, 30, 30), QColor(230, 230, 230)},
+                                     std::pair{QColor(255, 255, 255), QColor(0, 0, 0)}}) {
+        QPalette palette = before;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view("chdengi").palette().color(QPalette::Base), base);
+        QChart& chart = *view("chdengi").chart();
+        EXPECT_EQ(chart.backgroundBrush().color(), base);
+        EXPECT_EQ(chart.legend()->labelColor(), text);
+        for (QAbstractAxis* axis : chart.axes()) EXPECT_EQ(axis->labelsColor(), text);
+    }
+    QApplication::setPalette(before);
 }
 
 // The readout of the season under the pointer, and of the one the arrow keys reach, stays while it rests.

@@ -138,9 +138,6 @@ bool marked(const ChartSeries& line) {
 
 ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_(chart) {
     setRenderHint(QPainter::Antialiasing);
-    // The chart's own background, axes and grid follow the window: dark on a dark desktop.
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    this->chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     this->chart()->setBackgroundRoundness(0);
     show_focus();
     if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
@@ -152,6 +149,7 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     crosshair_->setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     crosshair_->setZValue(10);
     crosshair_->hide();
+    follow_palette();
     readout_ = new QLabel(viewport());
     readout_->setObjectName("readout");
     readout_->setFrameShape(QFrame::Box);
@@ -264,7 +262,39 @@ void ChartView::rebuild() {
     zero->attachAxis(x);
     zero->attachAxis(y);
     for (QLegendMarker* marker : c->legend()->markers(zero)) marker->setVisible(false);
+    follow_palette();
     show_axes();
+}
+
+// The chart wears the window's own colours rather than a stock theme: its background, text, axes and grid
+// are the palette's, and they follow the palette when the desktop changes it.
+void ChartView::follow_palette() {
+    const QPalette& p = palette();
+    const QColor text = p.color(QPalette::Text);
+    const QColor base = p.color(QPalette::Base);
+    const auto between = [&](double towards_text) {
+        return QColor::fromRgbF(base.redF() + (text.redF() - base.redF()) * towards_text,
+                                base.greenF() + (text.greenF() - base.greenF()) * towards_text,
+                                base.blueF() + (text.blueF() - base.blueF()) * towards_text);
+    };
+    QChart* c = chart();
+    c->setBackgroundBrush(base);
+    c->setPlotAreaBackgroundVisible(false);
+    c->legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : c->axes()) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(between(0.5));
+        axis->setGridLineColor(between(0.15));
+    }
+    crosshair_->setPen(QPen(p.color(QPalette::WindowText), 1, Qt::DotLine));
+    if (zero_) zero_->setPen(QPen(text, 1, Qt::DashLine));
+}
+
+void ChartView::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    follow_palette();
+    if (built_) show_state();
 }
 
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.

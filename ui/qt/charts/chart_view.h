@@ -36,9 +36,11 @@ class ChartView final : public QChartView, public ChartDrawing {
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void rebuild();
+    void follow_palette();
     void extend();
     void show_axes();
     void show_state();
