@@ -133,8 +133,10 @@ void QtBackend::close_window(FormWindow& window) {
     if (from && from->isVisible()) from->activateWindow();
 }
 
+// The window's own place, without the frame: a window built anew is placed before the window manager has
+// framed it, so its frame's place would come back as the window's own, a title bar higher each time.
 void QtBackend::remember_place(const FormWindow& window) {
-    places_[window.form().name()] = window.pos();
+    places_[window.form().name()] = window.geometry().topLeft();
 }
 
 namespace {
@@ -171,7 +173,7 @@ void QtBackend::place(FormWindow& window) {
         return;
     }
     const auto remembered = places_.find(window.form().name());
-    if (remembered != places_.end()) return window.move(keep_inside(remembered->second, outer, room));
+    if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
     if (!main || main == &window) return;
     std::vector<QRect> open;
     for (const auto& [form, other] : windows_) {
@@ -179,6 +181,14 @@ void QtBackend::place(FormWindow& window) {
             open.push_back(other->frameGeometry());
     }
     window.move(place_beside_main(outer, main->frameGeometry(), kept_in_view(*main), open, room));
+}
+
+// Kept inside the free area by its frame, whose borders are taken as even but for the title bar.
+void QtBackend::put_back(FormWindow& window, QPoint client, QSize outer, const QRect& room) {
+    const int border = (outer.width() - window.width()) / 2;
+    const QPoint frame_to_client(border, outer.height() - window.height() - border);
+    const QPoint frame_at = keep_inside(client - frame_to_client, outer, room);
+    window.setGeometry(QRect(frame_at + frame_to_client, window.size()));
 }
 
 QWidget* QtBackend::raiser(const QWidget* except) const {

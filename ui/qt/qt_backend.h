@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +51,7 @@ class QtBackend final : public Backend {
     void close_window(FormWindow& window);
     void place(FormWindow& window);
     void remember_place(const FormWindow& window);
+    void put_back(FormWindow& window, QPoint client, QSize outer, const QRect& room);
     // The screen that a box or a modal screen belongs to: the innermost modal screen shown, else the
     // screen the player last clicked or typed in, else the active screen, else the main screen.
     QWidget* raiser(const QWidget* except = nullptr) const;
@@ -63,7 +67,8 @@ class QtBackend final : public Backend {
     // The windows of discarded screens whose style keeps them for the next instance, by screen name.
     std::map<std::string, FormWindow*> kept_;
     std::map<const Form*, QEventLoop*> loops_;
-    // Within one run a screen comes back where the player left it, the main screen across a restart too.
+    // Within one run a screen comes back where the player left it, the main screen across a restart too:
+    // the window's own top left corner, without the frame.
     std::map<std::string, QPoint> places_;
     // The first screen shown without a modal run is the main screen.
     std::string main_name_;
