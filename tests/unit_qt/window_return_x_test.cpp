@@ -1,9 +1,12 @@
 // On a real X server with a window manager (run_on_x.sh): a screen comes back where it was left, its frame
-// and all, after any number of closings and after its screen is built anew.
+// and all, after any number of closings and after its screen is built anew; the companions are ordinary
+// windows left out of the task bar; a modal screen raised while the main window is hidden stands above all.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
@@ -20,10 +23,47 @@ class MainScreen final : public ui::Form {
 class Companion final : public ui::Form {
   public:
     static constexpr const char* kName = "Companion";
-    Companion() : Form(kName, "Спутник", {300, 200}) {}
+    Companion() : Form(kName, "Спутник", {300, 200}, {.task_bar_entry = false}) {}
 };
 
-class WindowReturn : public ::testing::Test {
+class OtherCompanion final : public ui::Form {
+  public:
+    static constexpr const char* kName = "OtherCompanion";
+    OtherCompanion() : Form(kName, "Другой", {300, 200}, {.task_bar_entry = false}) {}
+};
+
+class EndScreen final : public ui::Form {
+  public:
+    static constexpr const char* kName = "EndScreen";
+    EndScreen() : Form(kName, "Конец", {300, 150}, {.close_box = false}) {}
+};
+
+// What xprop tells of a window, or of the root window when none is given.
+QString xprop(const QWidget* window, const QString& properties) {
+    QStringList arguments =
+        window ? QStringList{"-id", QString::number(window->winId())} : QStringList{"-root"};
+    arguments << properties.split(' ');
+    QProcess process;
+    process.start("xprop", arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The game's windows from the bottom of the window manager's stacking to its top.
+std::vector<QWidget*> stacking(const std::vector<QWidget*>& windows) {
+    const QString listed = xprop(nullptr, "_NET_CLIENT_LIST_STACKING");
+    std::vector<std::pair<qsizetype, QWidget*>> at;
+    for (QWidget* window : windows) {
+        const qsizetype where = listed.indexOf(QString("0x%1").arg(window->winId(), 0, 16));
+        if (where >= 0) at.emplace_back(where, window);
+    }
+    std::sort(at.begin(), at.end());
+    std::vector<QWidget*> order;
+    for (const auto& [where, window] : at) order.push_back(window);
+    return order;
+}
+
+class OnX : public ::testing::Test {
   protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X server";
@@ -47,7 +87,7 @@ class WindowReturn : public ::testing::Test {
     ui::qt::QtBackend backend;
 };
 
-TEST_F(WindowReturn, AScreenShownAgainTenTimesStaysWithinAPixelOfWhereItWas) {
+TEST_F(OnX, AScreenShownAgainTenTimesStaysWithinAPixelOfWhereItWas) {
     ui::screen<MainScreen>().show();
     settled(ui::screen<MainScreen>());
     Companion& companion = ui::screen<Companion>();
@@ -64,7 +104,7 @@ TEST_F(WindowReturn, AScreenShownAgainTenTimesStaysWithinAPixelOfWhereItWas) {
     }
 }
 
-TEST_F(WindowReturn, AScreenBuiltAnewAndTheMainWindowAfterARestartComeBackWhereTheyWere) {
+TEST_F(OnX, AScreenBuiltAnewAndTheMainWindowAfterARestartComeBackWhereTheyWere) {
     ui::screen<MainScreen>().show();
     const QRect main = settled(ui::screen<MainScreen>());
     ui::screen<Companion>().show();
@@ -80,6 +120,49 @@ TEST_F(WindowReturn, AScreenBuiltAnewAndTheMainWindowAfterARestartComeBackWhereT
         EXPECT_LE((main_back.topLeft() - main.topLeft()).manhattanLength(), 1) << "time " << time;
         EXPECT_LE((companion_back.topLeft() - companion.topLeft()).manhattanLength(), 1) << "time " << time;
     }
+}
+
+TEST_F(OnX, ACompanionIsAnOrdinaryWindowOutOfTheTaskBarThatTheMainWindowCanBeRaisedAbove) {
+    ui::screen<MainScreen>().show();
+    QWidget* main = &backend.window_for(ui::screen<MainScreen>());
+    settled(ui::screen<MainScreen>());
+    ui::screen<Companion>().show();
+    QWidget* companion = &backend.window_for(ui::screen<Companion>());
+    settled(ui::screen<Companion>());
+    const QString told = xprop(companion, "_NET_WM_WINDOW_TYPE _NET_WM_STATE WM_TRANSIENT_FOR");
+    EXPECT_TRUE(told.contains("_NET_WM_WINDOW_TYPE_NORMAL")) << told.toStdString();
+    EXPECT_TRUE(told.contains("_NET_WM_STATE_SKIP_TASKBAR")) << told.toStdString();
+    EXPECT_TRUE(told.contains("WM_TRANSIENT_FOR:  not found")) << told.toStdString();
+    main->raise();
+    main->activateWindow();
+    settled(ui::screen<MainScreen>());
+    EXPECT_EQ(stacking({main, companion}), (std::vector<QWidget*>{companion, main}));
+}
+
+TEST_F(OnX, AModalScreenRaisedWhileTheMainWindowIsHiddenStandsAboveEveryCompanion) {
+    ui::screen<MainScreen>().show();
+    settled(ui::screen<MainScreen>());
+    std::vector<QWidget*> windows;
+    for (ui::Form* form : std::vector<ui::Form*>{&ui::screen<Companion>(), &ui::screen<OtherCompanion>()}) {
+        form->show();
+        settled(*form);
+        windows.push_back(&backend.window_for(*form));
+    }
+    // The first companion was clicked last: the modal screen is raised from it.
+    QTest::mouseClick(windows.front(), Qt::LeftButton);
+    ui::screen<MainScreen>().hide();
+    EndScreen& end = ui::screen<EndScreen>();
+    std::vector<QWidget*> seen;
+    QTimer::singleShot(0, [&] {
+        settled(end);
+        windows.push_back(&backend.window_for(end));
+        seen = stacking(windows);
+        end.hide();
+    });
+    end.show_modal();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.back(), windows.back());
+    EXPECT_TRUE(windows[0]->isVisible() && windows[1]->isVisible());
 }
 
 }  // namespace
