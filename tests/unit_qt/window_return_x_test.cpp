@@ -5,12 +5,14 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/saved_places.h"
 
 namespace {
 
@@ -63,6 +65,19 @@ std::vector<QWidget*> stacking(const std::vector<QWidget*>& windows) {
     return order;
 }
 
+// The window's place once the window manager has framed it and left it still, however busy the machine.
+QRect settled_frame(QWidget& window) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QRect last;
+    for (int wait = 0; wait < 100; ++wait) {
+        QTest::qWait(50);
+        const QRect now = window.frameGeometry();
+        if (now == last && now != window.geometry()) break;
+        last = now;
+    }
+    return last;
+}
+
 class OnX : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -71,19 +86,7 @@ class OnX : public ::testing::Test {
     }
     void TearDown() override { ui::Program::begin(backend); }
 
-    // The window's place once the window manager has framed it and left it still, however busy the machine.
-    QRect settled(ui::Form& form) {
-        ui::qt::FormWindow& window = backend.window_for(form);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QRect last;
-        for (int wait = 0; wait < 100; ++wait) {
-            QTest::qWait(50);
-            const QRect now = window.frameGeometry();
-            if (now == last && now != window.geometry()) break;
-            last = now;
-        }
-        return last;
-    }
+    QRect settled(ui::Form& form) { return settled_frame(backend.window_for(form)); }
     ui::qt::QtBackend backend;
 };
 
@@ -163,6 +166,34 @@ TEST_F(OnX, AModalScreenRaisedWhileTheMainWindowIsHiddenStandsAboveEveryCompanio
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen.back(), windows.back());
     EXPECT_TRUE(windows[0]->isVisible() && windows[1]->isVisible());
+}
+
+TEST_F(OnX, TheNextRunOpensTheMainWindowAndAScreenWhereThisRunLeftThem) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("org.example.deltsar.conf");
+    QRect main;
+    QRect companion;
+    {
+        ui::qt::QtBackend run;
+        run.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>(file));
+        ui::Program::begin(run);
+        ui::screen<MainScreen>().show();
+        run.window_for(ui::screen<MainScreen>()).move(60, 90);
+        ui::screen<Companion>().show();
+        run.window_for(ui::screen<Companion>()).move(700, 400);
+        main = settled_frame(run.window_for(ui::screen<MainScreen>()));
+        companion = settled_frame(run.window_for(ui::screen<Companion>()));
+        run.program_ended();
+        ui::Program::begin(backend);
+    }
+    ui::qt::QtBackend next;
+    next.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>(file));
+    ui::Program::begin(next);
+    ui::screen<MainScreen>().show();
+    ui::screen<Companion>().show();
+    EXPECT_EQ(settled_frame(next.window_for(ui::screen<MainScreen>())), main);
+    EXPECT_EQ(settled_frame(next.window_for(ui::screen<Companion>())), companion);
+    ui::Program::begin(backend);
 }
 
 }  // namespace
