@@ -183,7 +183,7 @@ TEST_F(OnX, TheNextRunOpensTheMainWindowAndAScreenWhereThisRunLeftThem) {
         run.window_for(ui::screen<Companion>()).move(700, 400);
         main = settled_frame(run.window_for(ui::screen<MainScreen>()));
         companion = settled_frame(run.window_for(ui::screen<Companion>()));
-        run.program_ended();
+        ui::Program::current().end();
         ui::Program::begin(backend);
     }
     ui::qt::QtBackend next;

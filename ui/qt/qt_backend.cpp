@@ -363,9 +363,6 @@ std::optional<std::string> QtBackend::save_file_box(const std::string& title,
 }
 
 void QtBackend::program_ended() {
-    for (const auto& [form, window] : windows_) {
-        if (window->isVisible() && !form->in_modal_run()) remember_place(*window);
-    }
     for (auto& [form, loop] : loops_) loop->exit();
     if (!automation_) QCoreApplication::exit(0);
 }

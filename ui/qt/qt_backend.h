@@ -42,7 +42,7 @@ class QtBackend final : public Backend {
     void program_ended() override;
 
     // The places of the windows are read from the player's settings, where those that still lie on a screen
-    // of this desktop are taken, and written there as the windows close and the program ends.
+    // of this desktop are taken, and written there as the windows close (the program's end closes them all).
     void keep_places_across_runs(std::unique_ptr<SavedPlaces> saved);
 
     // The window of a screen if it has been built; window_for builds it first if need be.
