@@ -1,6 +1,7 @@
 // Дельцарь: the game on the desktop.
 #include <QApplication>
 #include <iostream>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/startup.h"
@@ -10,6 +11,7 @@
 #include "ui/qt/game_font.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/qt_translations.h"
+#include "ui/qt/saved_places.h"
 #include "ui/qt/sized_icon.h"
 
 namespace {
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     ui::qt::use_russian_qt_texts();
     QApplication::setWindowIcon(ui::qt::game_icon());
     ui::qt::QtBackend backend;
+    backend.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>());
     ui::Program::begin(backend);
     start_program(start);
     if (ui::Program::current().ended()) return 0;

@@ -74,6 +74,9 @@ target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_game deltsar_ui_qt d
 load_charts_module(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 foreach(desktop 1600x1000 1920x1080)
-  gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_SUFFIX "/${desktop}" PROPERTIES ENVIRONMENT
+  gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-OnX.*" TEST_SUFFIX "/${desktop}" PROPERTIES ENVIRONMENT
     "DELTSAR_DESKTOP=${desktop};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/qt-${desktop}/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/qt-${desktop}/config")
 endforeach()
+# Where the windows come back is the window manager's part too: those tests run on Xvfb with openbox.
+add_test(NAME unit_qt/on-x COMMAND bash ${CMAKE_SOURCE_DIR}/tests/unit_qt/run_on_x.sh
+  $<TARGET_FILE:deltsar-qt-unit-tests> "OnX.*")

@@ -84,10 +84,14 @@ TEST_F(Keyboard, ControlsCarryTheirAccessibleNames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The offscreen platform takes its desktop from a file: one for each size the tests run on.
+    // The offscreen platform takes its desktop from a file: one for each size the tests run on; on x11 the
+    // tests run on the X server that run_on_x.sh started.
     const QByteArray desktop = qgetenv("DELTSAR_DESKTOP");
     const QByteArray config = DELTSAR_SOURCE_DIR "/tests/unit_qt/desktop-" + desktop + ".json";
-    qputenv("QT_QPA_PLATFORM", desktop.isEmpty() ? "offscreen" : "offscreen:configfile=" + config);
+    if (desktop == "x11")
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else
+        qputenv("QT_QPA_PLATFORM", desktop.isEmpty() ? "offscreen" : "offscreen:configfile=" + config);
     QApplication app(argc, argv);
     ui::qt::use_russian_qt_texts();
     ::testing::InitGoogleTest(&argc, argv);

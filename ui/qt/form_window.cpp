@@ -9,6 +9,7 @@
 #include "ui/qt/accessible_names.h"
 #include "ui/qt/binder.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/task_bar.h"
 
 namespace ui::qt {
 
@@ -16,8 +17,10 @@ FormWindow::FormWindow(Form& form) : form_(&form) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!form.style().resizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
     if (form.style().close_box) flags |= Qt::WindowCloseButtonHint;
-    if (!form.style().task_bar_entry) flags |= Qt::Tool;
     setWindowFlags(flags);
+    // An ordinary window of the game, not a utility window: window managers keep those over the main
+    // window for good.
+    if (!form.style().task_bar_entry) leave_out_of_task_bar(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(qstr(form.name()));
     for (const auto& control : form.controls()) {

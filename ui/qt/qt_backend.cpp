@@ -15,6 +15,7 @@
 #include "ui/qt/form_window.h"
 #include "ui/qt/lost_windows.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/saved_places.h"
 #include "ui/qt/window_placement.h"
 
 namespace ui::qt {
@@ -133,8 +134,28 @@ void QtBackend::close_window(FormWindow& window) {
     if (from && from->isVisible()) from->activateWindow();
 }
 
+// The window's own place, without the frame: a window built anew is placed before the window manager has
+// framed it, so its frame's place would come back as the window's own, a title bar higher each time.
 void QtBackend::remember_place(const FormWindow& window) {
-    places_[window.form().name()] = window.pos();
+    places_[window.form().name()] = window.geometry();
+    if (saved_places_) saved_places_->write(window.form().name(), window.geometry());
+}
+
+namespace {
+
+bool on_a_screen(const QRect& place) {
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* screen) { return screen->availableGeometry().contains(place); });
+}
+
+}  // namespace
+
+void QtBackend::keep_places_across_runs(std::unique_ptr<SavedPlaces> saved) {
+    saved_places_ = std::move(saved);
+    for (const auto& [screen, place] : saved_places_->read()) {
+        if (on_a_screen(place)) places_[screen] = place;
+    }
 }
 
 namespace {
@@ -171,7 +192,7 @@ void QtBackend::place(FormWindow& window) {
         return;
     }
     const auto remembered = places_.find(window.form().name());
-    if (remembered != places_.end()) return window.move(keep_inside(remembered->second, outer, room));
+    if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
     if (!main || main == &window) return;
     std::vector<QRect> open;
     for (const auto& [form, other] : windows_) {
@@ -179,6 +200,18 @@ void QtBackend::place(FormWindow& window) {
             open.push_back(other->frameGeometry());
     }
     window.move(place_beside_main(outer, main->frameGeometry(), kept_in_view(*main), open, room));
+}
+
+// Kept inside the free area by its frame, whose borders are taken as even but for the title bar.
+// A window the player may resize gets its size back too.
+void QtBackend::put_back(FormWindow& window, const QRect& client, QSize outer, const QRect& room) {
+    const bool resizable = window.minimumSize() != window.maximumSize();
+    const QSize size = resizable ? client.size() : window.size();
+    outer += size - window.size();
+    const int border = (outer.width() - size.width()) / 2;
+    const QPoint frame_to_client(border, outer.height() - size.height() - border);
+    const QPoint frame_at = keep_inside(client.topLeft() - frame_to_client, outer, room);
+    window.setGeometry(QRect(frame_at + frame_to_client, size));
 }
 
 QWidget* QtBackend::raiser(const QWidget* except) const {

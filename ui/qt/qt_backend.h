@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@ namespace ui::qt {
 
 class FormWindow;
 class LostWindows;
+class SavedPlaces;
 
 // The backend of the game: every screen is a real window with real widgets and real nested modal
 // loops. An automation, when given, plays it through those widgets.
@@ -37,6 +41,10 @@ class QtBackend final : public Backend {
                                              const std::string& suggested_name) override;
     void program_ended() override;
 
+    // The places of the windows are read from the player's settings, where those that still lie on a screen
+    // of this desktop are taken, and written there as the windows close (the program's end closes them all).
+    void keep_places_across_runs(std::unique_ptr<SavedPlaces> saved);
+
     // The window of a screen if it has been built; window_for builds it first if need be.
     FormWindow* window_of(const Form& form) const;
     FormWindow& window_for(Form& form);
@@ -48,6 +56,7 @@ class QtBackend final : public Backend {
     void close_window(FormWindow& window);
     void place(FormWindow& window);
     void remember_place(const FormWindow& window);
+    void put_back(FormWindow& window, const QRect& client, QSize outer, const QRect& room);
     // The screen that a box or a modal screen belongs to: the innermost modal screen shown, else the
     // screen the player last clicked or typed in, else the active screen, else the main screen.
     QWidget* raiser(const QWidget* except = nullptr) const;
@@ -63,8 +72,10 @@ class QtBackend final : public Backend {
     // The windows of discarded screens whose style keeps them for the next instance, by screen name.
     std::map<std::string, FormWindow*> kept_;
     std::map<const Form*, QEventLoop*> loops_;
-    // Within one run a screen comes back where the player left it, the main screen across a restart too.
-    std::map<std::string, QPoint> places_;
+    // Within one run a screen comes back where the player left it, the main screen across a restart too:
+    // the window's own rectangle, without the frame.
+    std::map<std::string, QRect> places_;
+    std::unique_ptr<SavedPlaces> saved_places_;
     // The first screen shown without a modal run is the main screen.
     std::string main_name_;
     std::map<const FormWindow*, QPointer<QWidget>> raisers_;

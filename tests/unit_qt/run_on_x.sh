@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs the Qt unit tests named by FILTER on a private X server with a window manager framing the windows.
+# Usage: run_on_x.sh TESTS FILTER
+set -u
+tests=$1
+filter=$2
+work=$(mktemp -d)
+display=:$((100 + RANDOM % 800))
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+trap 'kill "$manager" "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+manager=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# The session bus library keeps a buffer for the life of the program when no bus answers.
+printf 'leak:libdbus-1.so\n' >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks
+DELTSAR_DESKTOP=x11 "$tests" --gtest_filter="$filter"

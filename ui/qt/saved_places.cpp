@@ -1,0 +1,45 @@
+#include "ui/qt/saved_places.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace ui::qt {
+
+namespace {
+
+constexpr const char* kGroup = "places";
+
+}  // namespace
+
+QString SavedPlaces::settings_file() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath("org.example.deltsar.conf");
+}
+
+SavedPlaces::SavedPlaces(QString file) : file_(std::move(file)) {}
+
+std::map<std::string, QRect> SavedPlaces::read() const {
+    std::map<std::string, QRect> places;
+    QSettings settings(file_, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        // A damaged file is no reason to refuse to start: it is kept for the player to look at.
+        QFile::remove(file_ + ".damaged");
+        QFile::rename(file_, file_ + ".damaged");
+        return places;
+    }
+    settings.beginGroup(kGroup);
+    for (const QString& screen : settings.childKeys()) {
+        const QRect place = settings.value(screen).toRect();
+        if (place.isValid()) places[screen.toStdString()] = place;
+    }
+    return places;
+}
+
+void SavedPlaces::write(const std::string& screen, const QRect& place) const {
+    QSettings settings(file_, QSettings::IniFormat);
+    settings.setValue(QString(kGroup) + "/" + QString::fromStdString(screen), place);
+}
+
+}  // namespace ui::qt
