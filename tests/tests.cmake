@@ -80,3 +80,5 @@ endforeach()
 # Where the windows come back is the window manager's part too: those tests run on Xvfb with openbox.
 add_test(NAME unit_qt/on-x COMMAND bash ${CMAKE_SOURCE_DIR}/tests/unit_qt/run_on_x.sh
   $<TARGET_FILE:deltsar-qt-unit-tests> "OnX.*")
+# The tests on a real X server wait on a window manager's timing: they run alone, not beside a loaded build.
+set_tests_properties(unit_qt/on-x data/open-file PROPERTIES RUN_SERIAL TRUE)

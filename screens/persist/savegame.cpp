@@ -1,6 +1,7 @@
 #include "screens/persist/savegame.h"
 
 #include "screens/module1.h"
+#include "screens/persist/save_folder.h"
 #include "screens/persist/save_game.h"
 #include "ui/file_errors.h"
 #include "ui/file_names.h"
@@ -66,6 +67,7 @@ savegame::savegame() : Form(kName, "Соранить игру", kSize) {
         hidden->set_visible(false);
     }
     wire_lists();
+    if (const std::string start = dialog_start_folder(); start != Dirsave->path()) Dirsave->set_path(start);
     cmdsave->on_click = [this] { choose(true); };
     cmdload->on_click = [this] { choose(false); };
     cmdexit->on_click = [this] {
@@ -128,7 +130,9 @@ void savegame::choose(bool saving) {
     numew();
     game().run.*mode.target = save_path(bukvi, Dirsave->path(), name);
     // A file that cannot be written or read keeps the dialog open for another choice.
-    if (mode.procedure()) discard();
+    if (!mode.procedure()) return;
+    if (saving) remember_save_folder(Dirsave->path());
+    discard();
 }
 
 // A picked name goes to the file system as its own bytes, whatever the field shows of it.

@@ -13,9 +13,10 @@ trap 'kill "$game_pid" "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' 
 export DISPLAY=$display XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# The titles of the game's shown windows, once one named WANT is up (or after ten seconds).
+# The titles of the game's shown windows, once one named WANT is up (or after thirty seconds: a sanitizer build
+# on a loaded machine starts slowly).
 titles_once() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         names=$(xdotool search --onlyvisible --pid "$game_pid" --name '.' getwindowname %@ 2>/dev/null)
         grep -qxF "$1" <<<"$names" && break
         sleep 0.1

@@ -1,9 +1,9 @@
 #include "ui/qt/saved_places.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include "ui/settings_file.h"
 
 namespace ui::qt {
 
@@ -14,8 +14,7 @@ constexpr const char* kGroup = "places";
 }  // namespace
 
 QString SavedPlaces::settings_file() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath("org.example.deltsar.conf");
+    return QFile::decodeName(QByteArray::fromStdString(settings_file_path()));
 }
 
 SavedPlaces::SavedPlaces(QString file) : file_(std::move(file)) {}
