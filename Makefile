@@ -2,7 +2,7 @@
 # Every program a target runs is named here: a fresh Debian has none of them.
 PACKAGES := cmake g++ make build-essential dpkg-dev debhelper lintian file qt6-base-dev qt6-charts-dev libgl-dev libxcb1-dev libgtest-dev \
 	libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n \
-	xvfb x11-utils xdotool openbox
+	xvfb x11-utils xdotool openbox shared-mime-info
 JOBS ?= $(shell nproc)
 
 .PHONY: all configure run test shots package soak bench fuzz deps clean
