@@ -286,15 +286,22 @@ void ChartView::follow_palette() {
         axis->setLinePenColor(between(0.5));
         axis->setGridLineColor(between(0.15));
     }
+    // A line switched off keeps its legend entry, greyed.
+    for (QAbstractSeries* line : c->series()) {
+        for (QLegendMarker* marker : c->legend()->markers(line)) {
+            QBrush label = marker->labelBrush();
+            label.setColor(p.color(line->isVisible() ? QPalette::WindowText : QPalette::PlaceholderText));
+            marker->setLabelBrush(label);
+        }
+    }
     crosshair_->setPen(QPen(p.color(QPalette::WindowText), 1, Qt::DotLine));
     if (zero_) zero_->setPen(QPen(text, 1, Qt::DashLine));
 }
 
 void ChartView::changeEvent(QEvent* event) {
     QChartView::changeEvent(event);
-    if (event->type() != QEvent::PaletteChange) return;
-    follow_palette();
-    if (built_) show_state();
+    // Only the drawing is touched: a view whose screen has gone may still be told of a change.
+    if (event->type() == QEvent::PaletteChange) follow_palette();
 }
 
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
