@@ -23,6 +23,12 @@ void Control::set_visible(bool visible) {
     changed();
 }
 
+void Control::set_accessible_description(std::string description) {
+    if (accessible_description_ == description) return;
+    accessible_description_ = std::move(description);
+    changed();
+}
+
 void Control::player_hover() {
     raise(on_mouse_move);
 }

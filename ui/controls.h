@@ -60,6 +60,10 @@ class Control {
     const std::string& hint() const { return hint_; }
     void set_hint(std::string hint) { hint_ = std::move(hint); }
 
+    // What a screen reader tells of the control beyond its name, when that is not the hint: it may change.
+    const std::string& accessible_description() const { return accessible_description_; }
+    void set_accessible_description(std::string description);
+
     // Raised whenever the mouse pointer moves over the control.
     std::function<void()> on_mouse_move;
     void player_hover();
@@ -77,6 +81,7 @@ class Control {
     bool visible_ = true;
     std::string accessible_name_;
     std::string hint_;
+    std::string accessible_description_;
 };
 
 class Button : public Control {

@@ -220,13 +220,24 @@ void grafiki::show_statement() {
         for (const ShownPart& part : statement_parts_) {
             for (const ShownLine& line : part.lines) line.field->set_text("");
         }
-        return;
+    } else {
+        lblsezon->set_caption("Итоги сезона: " + season_label(snaps[chosen_ - 1]));
+        const Statement st = statement(history(), chosen_);
+        for (const ShownPart& part : statement_parts_) {
+            for (const ShownLine& line : part.lines) line.field->set_number(line.line->amount(st));
+        }
     }
-    lblsezon->set_caption("Итоги сезона: " + season_label(snaps[chosen_ - 1]));
-    const Statement st = statement(history(), chosen_);
-    for (const ShownPart& part : statement_parts_) {
-        for (const ShownLine& line : part.lines) line.field->set_number(line.line->amount(st));
+    for (const ShownPart& part : statement_parts_) describe_part(part);
+}
+
+// A screen reader reads the part as a table: the season, then a row per line, its caption and its figure.
+void grafiki::describe_part(const ShownPart& part) {
+    std::string table = lblsezon->caption();
+    if (chosen_ > 0) {
+        for (const ShownLine& line : part.lines)
+            table += "\n" + line.label->caption() + ": " + line.field->text();
     }
+    part.frame->set_accessible_description(table);
 }
 
 void grafiki::step_season(int step) {

@@ -36,6 +36,7 @@ class grafiki final : public ui::Form {
     std::vector<ShownLine> build_lines(ui::Control* frame, const std::vector<const StatementLine*>& lines);
     void show_page(int page);
     void show_statement();
+    void describe_part(const ShownPart& part);
     void step_season(int step);
     void save_table();
     void hint_on(ui::Control* control, std::string text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -10,6 +11,7 @@
 #include <QLineSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -335,6 +337,30 @@ TEST_F(Charts, PageKeysStepThroughTheSeasonsStatements) {
     EXPECT_TRUE(shows("Весна 1999"));
     QTest::keyClick(&window, Qt::Key_PageDown);
     EXPECT_TRUE(shows("Лето 1999"));
+}
+
+// A screen reader reads each part of the statement as a table of its lines for the season shown.
+TEST_F(Charts, AScreenReaderReadsTheStatementOfTheSeasonShown) {
+    static_cast<ui::OptionButton*>(screen().control("optitogi"))->player_click();
+    auto told = [&](const char* frame) {
+        QWidget* widget = backend.window_for(screen()).widget_of(*screen().control(frame));
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
+    };
+    auto rows = [](const std::string& table) { return std::count(table.begin(), table.end(), '\n'); };
+    const auto loan_rows =
+        std::count_if(statement_lines().begin(), statement_lines().end(),
+                      [](const StatementLine& l) { return l.part == BookingPart::loan && !l.total; });
+    std::string loan = told("frmkredit");
+    EXPECT_TRUE(loan.starts_with("Итоги сезона: Лето 1999\nКредит в начале сезона: 1000\n")) << loan;
+    EXPECT_TRUE(loan.ends_with("\nКредит в конце сезона: 1050")) << loan;
+    EXPECT_EQ(rows(loan), loan_rows);
+    EXPECT_TRUE(told("frmnalichnie").starts_with("Итоги сезона: Лето 1999\n")) << told("frmnalichnie");
+    static_cast<ui::Button*>(screen().control("cmdprev"))->player_click();
+    loan = told("frmkredit");
+    EXPECT_TRUE(loan.starts_with("Итоги сезона: Весна 1999\nКредит в начале сезона: 0\n")) << loan;
+    EXPECT_TRUE(loan.ends_with("\nКредит в конце сезона: 1000")) << loan;
+    EXPECT_EQ(rows(loan), loan_rows);
+    EXPECT_TRUE(told("frmbank").starts_with("Итоги сезона: Весна 1999\n")) << told("frmbank");
 }
 
 TEST_F(Charts, ExchangePageDrawsAHeldCompanyStrongerWithItsStake) {

@@ -20,9 +20,12 @@ void describe_for_screen_readers(QWidget& widget, const Control& control) {
     if (const QString name = qstr(shown_name(spoken)); !spoken.empty() && widget.accessibleName() != name)
         widget.setAccessibleName(name);
     // A chart's drawing tells its hint together with a summary of its lines.
-    if (control.hint().empty() || control.kind() == ControlKind::chart) return;
-    const QString hint = qstr(control.hint());
-    if (widget.accessibleDescription() != hint) widget.setAccessibleDescription(hint);
+    if (control.kind() == ControlKind::chart) return;
+    const std::string& told =
+        control.accessible_description().empty() ? control.hint() : control.accessible_description();
+    if (const QString description = qstr(told);
+        !told.empty() && widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
 }
 
 namespace {
