@@ -69,22 +69,15 @@ class ScreenEffects final : public Effects {
         ui::screen<Kapitor>().txtsloznost->set_text(word.empty() ? ui::number_text(s.sloznost) : word);
     }
 
+    // A hidden screen's figures are written when it is shown or read, from the latest season's.
     void show_prices(const PriceList& prices) override {
-        const auto& fields = price_fields(ui::screen<buyshell>());
-        for (std::size_t row = 0; row < kPrices; ++row) fields[row]->set_number(prices[row]);
+        prices_ = prices;
+        ui::screen<buyshell>().write_when_read([this](ui::Form& form) { write_prices(form); });
     }
 
     void show_exchange(const GameState& s) override {
-        birja& screen = ui::screen<birja>();
-        using Figure = birja::Figure;
-        for (CompanyIndex c : kAllCompanies) {
-            const Company& company = s.companies[c];
-            screen.figure_field(Figure::stoimost, c)->set_number(company.stoimost);
-            screen.figure_field(Figure::stoimostakcii, c)->set_number(company.stoimostakcii);
-            screen.figure_field(Figure::prodazaakcii, c)->set_number(company.prodazaakcii);
-            screen.figure_field(Figure::dahod, c)->set_number(company.dahod);
-            screen.figure_field(Figure::pr, c)->set_number(company.pr);
-        }
+        companies_ = s.companies;
+        ui::screen<birja>().write_when_read([this](ui::Form& form) { write_exchange(form); });
     }
 
     void take(BoxedItem item) override { box_of(item)->set_checked(false); }
@@ -121,7 +114,27 @@ class ScreenEffects final : public Effects {
     void game_over(Ending how) override { show_game_over(how); }
 
   private:
+    void write_prices(ui::Form& form) const {
+        const auto& fields = price_fields(static_cast<buyshell&>(form));
+        for (std::size_t row = 0; row < kPrices; ++row) fields[row]->set_number(prices_[row]);
+    }
+
+    void write_exchange(ui::Form& form) const {
+        const auto& screen = static_cast<const birja&>(form);
+        using Figure = birja::Figure;
+        for (CompanyIndex c : kAllCompanies) {
+            const Company& company = companies_[c];
+            screen.figure_field(Figure::stoimost, c)->set_number(company.stoimost);
+            screen.figure_field(Figure::stoimostakcii, c)->set_number(company.stoimostakcii);
+            screen.figure_field(Figure::prodazaakcii, c)->set_number(company.prodazaakcii);
+            screen.figure_field(Figure::dahod, c)->set_number(company.dahod);
+            screen.figure_field(Figure::pr, c)->set_number(company.pr);
+        }
+    }
+
     std::shared_ptr<ui::Form> report_;
+    PriceList prices_{};
+    decltype(GameState::companies) companies_{};
 };
 
 }  // namespace

@@ -77,6 +77,7 @@ TextField::TextField(Form& form, std::string name, Rect rect, Control* container
     : Control(form, std::move(name), ControlKind::text_field, rect, container), style_(style) {}
 
 const std::string& TextField::text() const {
+    form().bring_up_to_date();
     if (text_pending_) {
         text_ = number_text(*shown_number_);
         text_pending_ = false;
@@ -94,6 +95,7 @@ void TextField::set_text(std::string text) {
 }
 
 void TextField::set_number(std::int64_t number) {
+    form().bring_up_to_date();
     if (shown_number_ == number) return;
     if (!shown_number_ && text() == number_text(number)) {
         shown_number_ = number;

@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/backend.h"
 #include "ui/program.h"
@@ -39,6 +40,7 @@ Control* Form::control(std::string_view name) const {
 void Form::show() {
     Program& program = Program::current();
     if (program.ended() || discarded_) return;
+    bring_up_to_date();
     shown_ = true;
     program.backend().form_changed(*this);
 }
@@ -47,6 +49,7 @@ void Form::show_modal() {
     Program& program = Program::current();
     if (program.ended() || discarded_ || modal_) return;
     const auto keep = shared_from_this();
+    bring_up_to_date();
     shown_ = true;
     modal_ = true;
     program.modal_runs_.push_back(this);
@@ -74,7 +77,19 @@ void Form::discard() {
     const auto keep = weak_from_this().lock();
     hide();
     discarded_ = true;
+    waiting_write_ = nullptr;
     Program::current().release(*this);
+}
+
+void Form::write_when_read(std::function<void(Form&)> write) {
+    if (shown_) return write(*this);
+    waiting_write_ = std::move(write);
+}
+
+void Form::bring_up_to_date() {
+    if (!waiting_write_) return;
+    const std::function<void(Form&)> write = std::exchange(waiting_write_, nullptr);
+    write(*this);
 }
 
 void Form::player_close() {

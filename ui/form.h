@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -76,6 +77,12 @@ class Form : public std::enable_shared_from_this<Form> {
     // Closes the instance; the next reference creates a fresh one and runs its load handler again.
     void discard();
 
+    // Figures that a hidden screen needs only once it is shown or read: the write waits until then, a
+    // newer one replacing it, and goes with a discarded instance; a shown screen is written at once.
+    void write_when_read(std::function<void(Form&)> write);
+    // Runs the waiting write: before the screen is shown and before any of its fields is read or set.
+    void bring_up_to_date();
+
     // The player used the window's own close control (only screens with a close box have one).
     void player_close();
     // The window was destroyed from outside the game (a window manager or compositor gone wrong): it counts
@@ -128,6 +135,7 @@ class Form : public std::enable_shared_from_this<Form> {
     bool modal_ = false;
     bool discarded_ = false;
     bool live_ = false;
+    std::function<void(Form&)> waiting_write_;
     friend class Program;
     // Declared before the controls: its memory outlives their destructors.
     std::pmr::monotonic_buffer_resource arena_{kArenaStart};

@@ -32,10 +32,12 @@ class Panel final : public ui::Form {
     Panel() : Form(kName, "Panel", {100, 100}) {
         box = add<ui::CheckBox>("chkbox", ui::Rect{}, nullptr, "");
         button = add<ui::Button>("cmdgo", ui::Rect{}, nullptr, "Go");
+        field = add<ui::TextField>("txtfigure", ui::Rect{}, nullptr, ui::TextFieldStyle{});
         box->on_click = [this] { clicks.push_back(box->checked()); };
     }
     ui::CheckBox* box;
     ui::Button* button;
+    ui::TextField* field;
     std::vector<bool> clicks;
 };
 
@@ -49,8 +51,16 @@ class UiModel : public ::testing::Test {
   protected:
     void SetUp() override { ui::Program::begin(backend); }
     void TearDown() override { ui::Program::begin(backend); }
+    // A write of the panel's figure that counts its runs and whether the panel was shown as it ran.
+    std::function<void(ui::Form&)> figure_write(int figure) {
+        return [this, figure](ui::Form& form) {
+            writes.push_back(form.shown());
+            static_cast<Panel&>(form).field->set_number(figure);
+        };
+    }
     ScriptedPlayer player;
     ui::HeadlessBackend backend{player};
+    std::vector<bool> writes;
 };
 
 }  // namespace
@@ -119,4 +129,37 @@ TEST_F(UiModel, EndingTheProgramClosesEveryScreenAndSilencesDialogs) {
     EXPECT_TRUE(ui::Program::current().forms().empty());
     ui::message_box("после конца", "Конец");
     EXPECT_TRUE(player.messages.empty());
+}
+
+TEST_F(UiModel, HiddenScreenWritesOnlyItsNewestFiguresAndBeforeItShows) {
+    Panel& panel = ui::screen<Panel>();
+    panel.write_when_read(figure_write(1));
+    panel.write_when_read(figure_write(2));
+    EXPECT_TRUE(writes.empty());
+    panel.show();
+    EXPECT_EQ(writes, (std::vector<bool>{false}));
+    panel.write_when_read(figure_write(3));
+    EXPECT_EQ(writes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(panel.field->text(), "3");
+    panel.hide();
+    panel.write_when_read(figure_write(4));
+    panel.show_modal();
+    EXPECT_EQ(writes, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(panel.field->text(), "4");
+}
+
+TEST_F(UiModel, HiddenScreensFieldReadOrSetAfterItsWaitingWrite) {
+    Panel& panel = ui::screen<Panel>();
+    panel.write_when_read(figure_write(5));
+    EXPECT_EQ(panel.field->text(), "5");
+    panel.write_when_read(figure_write(6));
+    panel.field->set_number(7);
+    EXPECT_EQ(panel.field->text(), "7");
+    panel.write_when_read(figure_write(8));
+    panel.field->set_text("слово");
+    EXPECT_EQ(panel.field->text(), "слово");
+    panel.write_when_read(figure_write(9));
+    panel.discard();
+    EXPECT_EQ(writes.size(), 3U);
+    EXPECT_EQ(ui::screen<Panel>().field->text(), "");
 }

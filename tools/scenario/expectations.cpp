@@ -113,6 +113,8 @@ void Runner::expect_control(const std::vector<Token>& args) {
     if (!form) return;
     ui::Control* control = form->control(args[1].text);
     if (!control) return fail("a control " + args[1].text + " on " + form->name() + ", found none");
+    // A hidden screen writes its figures when read; the player may read them off its window.
+    form->bring_up_to_date();
     const std::string& property = args[2].text;
     const std::string subject = form->name() + " " + control->name() + " " + property;
     if (property == "text" || property == "caption" || property == "text-contains") {
