@@ -193,7 +193,8 @@ void QtBackend::place(FormWindow& window) {
     }
     const auto remembered = places_.find(window.form().name());
     if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
-    if (!main || main == &window) return;
+    if (!main) return;
+    if (main == &window) return window.move(main_home(room));
     std::vector<QRect> open;
     for (const auto& [form, other] : windows_) {
         if (other != &window && other != main && other->isVisible() && !form->in_modal_run())
