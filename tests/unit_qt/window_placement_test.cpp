@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include <QApplication>
+#include <QTest>
+
+#include "ui/program.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_backend.h"
 #include "ui/qt/window_placement.h"
 
 namespace {
@@ -108,6 +114,60 @@ TEST(WindowPlacement, TheCompanionsLeaveTheInfoPanelAndWhereThereIsRoomTheMainWi
             }
         } while (std::next_permutation(order.begin(), order.end()));
     }
+}
+
+class MainScreen final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Main";
+    MainScreen() : Form(kName, "Главное", {300, 200}) {
+        add<ui::Button>("ok", ui::Rect{10, 10, 90, 24}, nullptr, "OK");
+    }
+};
+
+class Companion final : public ui::Form {
+  public:
+    static constexpr const char* kName = "Companion";
+    Companion() : Form(kName, "Рядом", {200, 150}) {
+        add<ui::Button>("ok", ui::Rect{10, 10, 90, 24}, nullptr, "OK");
+    }
+};
+
+class Homes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ui::Program::begin(backend);
+        ui::screen<MainScreen>().show();
+    }
+    void TearDown() override { ui::Program::begin(backend); }
+    ui::qt::FormWindow& window(ui::Form& form) { return backend.window_for(form); }
+    ui::qt::FormWindow& main() { return window(ui::screen<MainScreen>()); }
+    QPoint reopened(ui::Form& companion) {
+        companion.hide();
+        main().move(main().pos() + kMainMoved);
+        companion.show();
+        return window(companion).pos();
+    }
+    static constexpr QPoint kMainMoved{50, 40};
+    ui::qt::QtBackend backend;
+};
+
+TEST_F(Homes, AScreenLeftWhereItOpenedFollowsTheMainWindowAndOneThePlayerMovedStays) {
+    Companion& companion = ui::screen<Companion>();
+    companion.show();
+    const QPoint home = window(companion).pos();
+    EXPECT_EQ(reopened(companion), home + kMainMoved);
+    const QPoint moved = home + QPoint(30, 20);
+    window(companion).move(moved);
+    EXPECT_EQ(reopened(companion), moved);
+}
+
+TEST_F(Homes, OpeningAScreenAlreadyOpenRaisesItAndGivesItTheFocus) {
+    Companion& companion = ui::screen<Companion>();
+    companion.show();
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 2000));
+    companion.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window(companion); }, 2000));
 }
 
 }  // namespace
