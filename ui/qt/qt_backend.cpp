@@ -137,6 +137,12 @@ void QtBackend::close_window(FormWindow& window) {
 // The window's own place, without the frame: a window built anew is placed before the window manager has
 // framed it, so its frame's place would come back as the window's own, a title bar higher each time.
 void QtBackend::remember_place(const FormWindow& window) {
+    const std::string& name = window.form().name();
+    if (homes_.still_home(name, window.pos(), window.size())) {
+        places_.erase(name);
+        if (saved_places_) saved_places_->forget(name);
+        return;
+    }
     places_[window.form().name()] = window.geometry();
     if (saved_places_) saved_places_->write(window.form().name(), window.geometry());
 }
@@ -193,13 +199,24 @@ void QtBackend::place(FormWindow& window) {
     }
     const auto remembered = places_.find(window.form().name());
     if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
-    if (!main || main == &window) return;
+    if (!main) return;
+    if (main == &window) return window.move(main_home(room));
+    const QPoint at = keep_inside(home(window, *main, outer, room), outer, room);
+    window.move(at);
+    homes_.placed(window.form().name(), at, window.size(), main->pos());
+}
+
+// The screen's home beside the main window; a screen without one takes the first place clear of the
+// main window and of the screens open.
+QPoint QtBackend::home(const FormWindow& window, const FormWindow& main, QSize outer,
+                       const QRect& room) const {
+    if (const auto offset = homes_.offset(window.form().name())) return main.pos() + *offset;
     std::vector<QRect> open;
     for (const auto& [form, other] : windows_) {
-        if (other != &window && other != main && other->isVisible() && !form->in_modal_run())
+        if (other != &window && other != &main && other->isVisible() && !form->in_modal_run())
             open.push_back(other->frameGeometry());
     }
-    window.move(place_beside_main(outer, main->frameGeometry(), kept_in_view(*main), open, room));
+    return place_beside_main(outer, main.frameGeometry(), kept_in_view(main), open, room);
 }
 
 // Kept inside the free area by its frame, whose borders are taken as even but for the title bar.

@@ -10,6 +10,7 @@
 
 #include "ui/automation.h"
 #include "ui/backend.h"
+#include "ui/qt/window_placement_homes.h"
 
 class QEventLoop;
 class QObject;
@@ -55,6 +56,7 @@ class QtBackend final : public Backend {
     void open_window(FormWindow& window);
     void close_window(FormWindow& window);
     void place(FormWindow& window);
+    QPoint home(const FormWindow& window, const FormWindow& main, QSize outer, const QRect& room) const;
     void remember_place(const FormWindow& window);
     void put_back(FormWindow& window, const QRect& client, QSize outer, const QRect& room);
     // The screen that a box or a modal screen belongs to: the innermost modal screen shown, else the
@@ -76,6 +78,8 @@ class QtBackend final : public Backend {
     // the window's own rectangle, without the frame.
     std::map<std::string, QRect> places_;
     std::unique_ptr<SavedPlaces> saved_places_;
+    // A screen the player has not moved is not remembered: it opens at its home beside the main window.
+    WindowHomes homes_;
     // The first screen shown without a modal run is the main screen.
     std::string main_name_;
     std::map<const FormWindow*, QPointer<QWidget>> raisers_;

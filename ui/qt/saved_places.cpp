@@ -41,4 +41,9 @@ void SavedPlaces::write(const std::string& screen, const QRect& place) const {
     settings.setValue(QString(kGroup) + "/" + QString::fromStdString(screen), place);
 }
 
+void SavedPlaces::forget(const std::string& screen) const {
+    QSettings settings(file_, QSettings::IniFormat);
+    settings.remove(QString(kGroup) + "/" + QString::fromStdString(screen));
+}
+
 }  // namespace ui::qt

@@ -18,6 +18,7 @@ class SavedPlaces {
     // The places kept; a file that cannot be read is set aside beside itself and none are kept.
     std::map<std::string, QRect> read() const;
     void write(const std::string& screen, const QRect& place) const;
+    void forget(const std::string& screen) const;
 
   private:
     QString file_;

@@ -85,6 +85,10 @@ std::optional<QPoint> first_clear(QSize outer, const std::vector<QPoint>& candid
 
 }  // namespace
 
+QPoint main_home(const QRect& room) {
+    return room.isValid() ? room.topLeft() : QPoint();
+}
+
 QPoint place_beside_main(QSize outer, const QRect& main, const QRect& kept, const std::vector<QRect>& open,
                          const QRect& room) {
     for (const QRect& clear : {main, kept}) {

@@ -7,6 +7,10 @@
 
 namespace ui::qt {
 
+// Where the main window opens when it has no place of its own: at the top left of the free area, where
+// the most room is left beside and below it for the screens it opens.
+QPoint main_home(const QRect& room);
+
 // Where a non-modal screen of the given outer size opens: right of the main window, then left of it,
 // then below it, each place clear of the main window and of the screens already open; failing that
 // clear of the main window alone; failing that the same beside the part of the main window that must
