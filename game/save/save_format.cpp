@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "ui/cp1251.h"
 #include "game/state_table.h"
+#include "ui/cp1251.h"
 
 namespace {
 

@@ -48,8 +48,8 @@ void promotion_attempt(GameState& s, Effects& fx) {
     if (s.polozenie == kTopRank) fx.message("Вы уже ДЕЛЬЦАРЬ", "Предел");
     if (s.godiposle != kElectionYears) {
         fx.message("Перерыв в избирательстве 4 года, вам осталось ждать: " +
-                            ui::number_text(kElectionYears - s.godiposle),
-                        "Ждёмс");
+                       ui::number_text(kElectionYears - s.godiposle),
+                   "Ждёмс");
         return;
     }
     // Each step reads the rank afresh, so one attempt climbs at most one rank.

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/proverka.h"
 #include "game/deals/exchange_deals.h"
+#include "game/proverka.h"
 #include "game/season/market.h"
 #include "screens/module1.h"
 #include "screens/trade/exchange_rows.h"
