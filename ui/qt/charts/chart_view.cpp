@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QKeyEvent>
 #include <QLabel>
@@ -175,6 +176,9 @@ void ChartView::sync() {
     }
     show_state();
     show_readout(readout_at_);
+    // A page drawn as it is first shown lays out its axes and legend now, not at the next turn of the event
+    // loop, so that its first picture already has them.
+    if (QGraphicsLayout* layout = chart()->layout()) layout->activate();
 }
 
 // The new points at the end of each line; once a line holds twice what a rebuild draws of it, a rebuild
