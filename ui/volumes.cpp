@@ -24,7 +24,9 @@ std::vector<std::string> list_volume_roots() {
         std::string root = volume.rootPath().toStdString();
         if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     }
-    const std::string system_root = QStorageInfo::root().rootPath().toStdString();
+    std::string system_root = QStorageInfo::root().rootPath().toStdString();
+    // In a chroot the root is no mount of its own, and Qt names it with an empty path.
+    if (system_root.empty()) system_root = "/";
     roots.erase(std::remove(roots.begin(), roots.end(), system_root), roots.end());
     std::sort(roots.begin(), roots.end());
     roots.insert(roots.begin(), system_root);
