@@ -5,13 +5,8 @@
 set -u
 game=$1
 save=$2
-work=$(mktemp -d)
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-trap 'kill "$game_pid" "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../private_x.sh"
+trap 'kill "$game_pid" 2>/dev/null; end_private_x' EXIT
 
 # The titles of the game's shown windows, once one named WANT is up (or after thirty seconds: a sanitizer build
 # on a loaded machine starts slowly).
