@@ -119,11 +119,13 @@ void QtBackend::open_window(FormWindow& window) {
     window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     QWidget* from = modal ? raiser(&window) : nullptr;
     raisers_[&window] = from;
+    // Placed before its native window is made, so that the window manager is told the place as the
+    // program's own even where it is the desktop's corner, which a move of a made window would not change.
+    place(window);
     // A modal screen stays above the screen that raised it, whatever the window manager's stacking.
     window.winId();
     if (window.windowHandle())
         window.windowHandle()->setTransientParent(from && from->isVisible() ? from->windowHandle() : nullptr);
-    place(window);
     window.show();
     window.focus_first();
 }
