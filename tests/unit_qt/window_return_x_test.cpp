@@ -90,6 +90,17 @@ class OnX : public ::testing::Test {
     ui::qt::QtBackend backend;
 };
 
+// The first place of the main window, the desktop's corner, is the program's own: a window manager that
+// centres windows placed by nobody leaves it there.
+TEST_F(OnX, TheMainWindowFirstOpensAtTheCornerOfTheDesktop) {
+    ui::screen<MainScreen>().show();
+    QWidget& main = backend.window_for(ui::screen<MainScreen>());
+    const QRect frame = settled_frame(main);
+    const QRect room = main.screen()->availableGeometry();
+    EXPECT_LE((frame.topLeft() - room.topLeft()).manhattanLength(), 2)
+        << "at " << frame.x() << "," << frame.y();
+}
+
 TEST_F(OnX, AScreenShownAgainTenTimesStaysWithinAPixelOfWhereItWas) {
     ui::screen<MainScreen>().show();
     settled(ui::screen<MainScreen>());
