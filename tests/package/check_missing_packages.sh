@@ -6,7 +6,7 @@ fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
 printf '#!/bin/sh\necho 1000\n' >"$fake/id"
 chmod +x "$fake/id"
-out=$(PATH="$fake:$PATH" make -s -C "$root" deps PACKAGES="cmake no-such-package-a no-such-package-b" 2>/dev/null)
+out=$(PATH="$fake:$PATH" make -s --no-print-directory -C "$root" deps PACKAGES="cmake no-such-package-a no-such-package-b" 2>/dev/null)
 status=$?
 want="Missing packages. Install them with:
   sudo apt-get update && sudo apt-get install -y no-such-package-a no-such-package-b"
