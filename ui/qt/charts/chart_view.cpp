@@ -305,7 +305,11 @@ void ChartView::follow_palette() {
 void ChartView::changeEvent(QEvent* event) {
     QChartView::changeEvent(event);
     // Only the drawing is touched: a view whose screen has gone may still be told of a change.
-    if (event->type() == QEvent::PaletteChange) follow_palette();
+    if (event->type() == QEvent::PaletteChange) {
+        follow_palette();
+        // Qt's chart gives the legend markers its own colours again on a new palette.
+        if (!lines_.empty()) show_state();
+    }
 }
 
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
@@ -324,6 +328,8 @@ void ChartView::show_state() {
         line->setPen(pen);
         for (QLegendMarker* marker : chart()->legend()->markers(line)) {
             marker->setVisible(true);
+            marker->setBrush(colour);
+            marker->setPen(QPen(colour));
             marker->setShape(series[i].emphasized ? QLegend::MarkerShapeCircle
                                                   : QLegend::MarkerShapeRectangle);
             QFont font = marker->font();
