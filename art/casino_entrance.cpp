@@ -1,6 +1,7 @@
 #include <QString>
 
 #include "art/design.h"
+#include "game/words/say.h"
 
 namespace art {
 
@@ -35,7 +36,8 @@ void draw_casino_entrance(QPainter& painter, const QRectF& area, const DrawingCo
     font.setPixelSize(17);
     painter.setFont(font);
     painter.setPen(QColor(255, 240, 150));
-    painter.drawText(QRectF(120, 8, 160, 30), Qt::AlignCenter, QString::fromUtf8("КАЗИНО"));
+    painter.drawText(QRectF(120, 8, 160, 30), Qt::AlignCenter,
+                     QString::fromStdString(words::say("casino_entrance", "КАЗИНО")));
 
     QLinearGradient light(0, 50, 0, 110);
     light.setColorAt(0, QColor(255, 220, 130));

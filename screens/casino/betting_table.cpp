@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "game/words/say.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
 #include "ui/program.h"
@@ -8,8 +9,10 @@
 namespace {
 
 constexpr std::array<const char*, 7> kRules{
-    "Одна ставка - 10 фишек", "6 ставок - 80 фишек", "5 ставок - 75 фишек",  "4 ставки - 70 фишек",
-    "3 ставки - 70 фишек",    "2 ставки - 80 фишек", "1 ставка - 110 фишек",
+    SAY_LATER("betting_table", "Одна ставка - 10 фишек"), SAY_LATER("betting_table", "6 ставок - 80 фишек"),
+    SAY_LATER("betting_table", "5 ставок - 75 фишек"),    SAY_LATER("betting_table", "4 ставки - 70 фишек"),
+    SAY_LATER("betting_table", "3 ставки - 70 фишек"),    SAY_LATER("betting_table", "2 ставки - 80 фишек"),
+    SAY_LATER("betting_table", "1 ставка - 110 фишек"),
 };
 
 constexpr int kGridX = 322;
@@ -35,17 +38,18 @@ void kazino::build_betting_table() {
                              kGridY + row * kCellH + (kCellH - kPlus) / 2, kPlus, kPlus};
         cell_buttons[cell] = add<ui::Button>("cmds" + std::to_string(cell), place, nullptr, "+");
         cell_buttons[cell]->on_click = [this, cell] { place_bet(cell); };
-        cell_buttons[cell]->set_accessible_name("Ставка на " + std::to_string(cell));
+        cell_buttons[cell]->set_accessible_name(words::say("betting_table", "Ставка на %1").arg(cell));
     }
     wheel = add<ui::Picture>("picruletka", kWheel, nullptr, "casino_wheel");
     const ui::Rect hub{kWheel.x + (kWheel.w - kPlus) / 2, kWheel.y + (kWheel.h - kPlus) / 2, kPlus, kPlus};
     auto* knob = add<ui::Button>("cmdgo", hub, nullptr, "");
     knob->set_drawing("casino_spin_knob");
     knob->on_click = [this] { spin(); };
-    knob->set_accessible_name("Крутить рулетку");
+    knob->set_accessible_name(words::say("betting_table", "Крутить рулетку"));
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         add<ui::Label>(ui::array_element("lblpravilo", static_cast<int>(i)),
-                       ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 168, 16}, nullptr, kRules[i]);
+                       ui::Rect{kGridX, 112 + 16 * static_cast<int>(i), 168, 16}, nullptr,
+                       words::say("betting_table", kRules[i]));
     }
 }
 
@@ -56,12 +60,12 @@ void kazino::place_bet(std::size_t cell) {
         show_table(grid->marks().picked);
     }
     proverka();
-    tell(refused);
+    tell(refused, "betting_table");
 }
 
 void kazino::spin() {
     const bool spun = visit_.stavki > 0;
-    tell(::spin(visit_, random_source()));
+    tell(::spin(visit_, random_source()), "betting_table");
     if (spun) {
         for (std::size_t cell = 1; cell <= kCells; ++cell) cell_buttons[cell]->set_visible(true);
         show_table(visit_.vipalo);

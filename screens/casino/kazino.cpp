@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
@@ -52,7 +53,9 @@ std::string field_name(const ChipOffer& offer, const char* suffix) {
 
 }  // namespace
 
-kazino::kazino() : Form(kName, "Казино", kCasinoSize, {.close_box = false, .task_bar_entry = false}) {
+kazino::kazino()
+    : Form(kName, words::say("kazino", "Казино"), kCasinoSize,
+           {.close_box = false, .task_bar_entry = false}) {
     build_chip_counter();
     build_betting_table();
     build_lohotron();
@@ -75,13 +78,15 @@ void kazino::expose_variables() {
 
 // The chip counter: cash, the six offers, the counters and the lines that lead to their total.
 void kazino::build_chip_counter() {
-    lbldeneg =
-        add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin + kLabelDrop, 48, kLabelH}, nullptr, "Денег:  ");
+    lbldeneg = add<ui::Label>("lbldeneg", ui::Rect{kMargin, kMargin + kLabelDrop, 48, kLabelH}, nullptr,
+                              words::say("kazino", "Денег:  "));
     txtnal = add<ui::TextField>("txtnal", ui::Rect{kMargin + 50, kMargin, 110, kFieldHeight}, nullptr,
                                 ui::fields::kFigure);
-    txtnal->set_accessible_name("Денег");
-    add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr, "Обменять деньги на фишки:");
-    add<ui::Label>("lblvsego", ui::Rect{kUnitsX, 58, 130, 18}, nullptr, "Всего:      Сумма:");
+    txtnal->set_accessible_name(words::say("kazino", "Денег"));
+    add<ui::Label>("lblobmen", ui::Rect{kMargin, 40, 240, 18}, nullptr,
+                   words::say("kazino", "Обменять деньги на фишки:"));
+    add<ui::Label>("lblvsego", ui::Rect{kUnitsX, 58, 130, 18}, nullptr,
+                   words::say("kazino", "Всего:      Сумма:"));
     for (ChipUnit unit : kAllChipUnits) {
         const ChipOffer& offer = info(unit);
         const int y = kFirstRowY + kRowPitch * static_cast<int>(unit);
@@ -93,18 +98,20 @@ void kazino::build_chip_counter() {
                        std::string(offer.price_caption));
         auto* buy_button = add<ui::Button>(std::string(offer.button),
                                            ui::Rect{kBuyX, on_row(y, kButtonHeight), kBuyW, kButtonHeight},
-                                           nullptr, "Купить");
+                                           nullptr, words::say("kazino", "Купить"));
         buy_button->on_click = [this, unit] { buy(unit); };
-        const std::string chips_of = std::to_string(offer.size) + " фишек";
-        buy_button->set_accessible_name("Купить " + chips_of + " за " + std::string(offer.price_caption));
+        buy_button->set_accessible_name(
+            words::say("kazino", "Купить %1 фишек за %2").arg(offer.size).arg(offer.price_caption));
         unit_fields[unit] = add<ui::TextField>(
             field_name(offer, "call"), ui::Rect{kUnitsX, on_row(y, kFieldHeight), kUnitsW, kFieldHeight},
             nullptr, ui::fields::kFigure);
-        unit_fields[unit]->set_accessible_name("Куплено наборов по " + chips_of);
+        unit_fields[unit]->set_accessible_name(
+            words::say("kazino", "Куплено наборов по %1 фишек").arg(offer.size));
         chip_fields[unit] = add<ui::TextField>(
             field_name(offer, "cs"), ui::Rect{kChipsX, on_row(y, kFieldHeight), kChipsW, kFieldHeight},
             nullptr, ui::fields::kFigure);
-        chip_fields[unit]->set_accessible_name("Фишек в наборах по " + chips_of);
+        chip_fields[unit]->set_accessible_name(
+            words::say("kazino", "Фишек в наборах по %1 фишек").arg(offer.size));
     }
     // The lines meet halfway down the six rows, where the total stands.
     add<ui::Picture>("picprovoda", ui::Rect{kWiresX, kFirstRowY, kWiresW, kRowPitch * 6}, nullptr,
@@ -112,16 +119,16 @@ void kazino::build_chip_counter() {
     txtcall = add<ui::TextField>(
         "txtcall", ui::Rect{kTotalX, kFirstRowY + kRowPitch * 3 - kFieldHeight / 2, kTotalW, kFieldHeight},
         nullptr, ui::fields::kFigure);
-    txtcall->set_accessible_name("Всего фишек");
+    txtcall->set_accessible_name(words::say("kazino", "Всего фишек"));
     add<ui::Button>("cmdexit",
                     ui::Rect{kCasinoSize.w - kMargin - kExitW, kHintTop - kSpacing - kButtonHeight, kExitW,
                              kButtonHeight},
-                    nullptr, "Обменять фишки и уйти")
+                    nullptr, words::say("kazino", "Обменять фишки и уйти"))
         ->on_click = [this] { cash_out(); };
     // The hint line at the foot, as on the other screens; the game never fills it.
     add<ui::TextField>("Text1", ui::Rect{kMargin, kHintTop, kCasinoSize.w - 2 * kMargin, kRowHeight}, nullptr,
                        ui::fields::kHintLine)
-        ->set_accessible_name("Строка внизу");
+        ->set_accessible_name(words::say("kazino", "Строка внизу"));
 }
 
 void kazino::begin(i32 cash, i32 entrance) {
@@ -130,7 +137,7 @@ void kazino::begin(i32 cash, i32 entrance) {
 }
 
 void kazino::proverka() {
-    lbldeneg->set_caption("Денег:");
+    lbldeneg->set_caption(words::say("kazino", "Денег:"));
     txtnal->set_number(visit_.nal);
     effects().show_cash(visit_.nal);
     count_chips(visit_);
@@ -150,6 +157,6 @@ void kazino::cash_out() {
     hide();
 }
 
-void kazino::tell(CasinoNotice notice) {
-    if (notice) ui::message_box(notice.text, notice.title);
+void kazino::tell(CasinoNotice notice, const char* table) {
+    if (notice) ui::message_box(words::say(table, notice.text), words::say(table, notice.title));
 }

@@ -37,7 +37,8 @@ class kazino final : public ui::Form {
     void play_lohotron();
     void show_table(std::optional<int> stopped);
 
-    void tell(CasinoNotice notice);
+    // A notice of the game's table or machine, whose texts are said with the stem of the table's file.
+    void tell(CasinoNotice notice, const char* table);
 
     CasinoVisit visit_;
 

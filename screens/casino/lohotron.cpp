@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "game/words/say.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
 #include "ui/program.h"
@@ -17,10 +18,10 @@ struct LegendRow {
     const char* caption;
 };
 constexpr std::array<LegendRow, 4> kLegend{{
-    {{smiling, neutral, sad}, "JACKPOT 50 фишек"},
-    {{smiling, smiling, smiling}, "35 фишек"},
-    {{neutral, neutral, neutral}, "20 фишек"},
-    {{sad, sad, sad}, "55 фишек"},
+    {{smiling, neutral, sad}, SAY_LATER("lohotron", "JACKPOT 50 фишек")},
+    {{smiling, smiling, smiling}, SAY_LATER("lohotron", "35 фишек")},
+    {{neutral, neutral, neutral}, SAY_LATER("lohotron", "20 фишек")},
+    {{sad, sad, sad}, SAY_LATER("lohotron", "55 фишек")},
 }};
 
 // The machine picture is drawn for 160 × 92 with its round windows 42 apart and the
@@ -51,9 +52,9 @@ void kazino::build_lohotron() {
     auto* lever = add<ui::Button>("cmdgoloh", ui::Rect{kMachine.x + 141, kMachine.y + 1, 9, 49}, nullptr, "");
     lever->set_drawing("casino_lever");
     lever->on_click = [this] { play_lohotron(); };
-    lever->set_accessible_name("Дёрнуть рычаг лохотрона");
+    lever->set_accessible_name(words::say("lohotron", "Дёрнуть рычаг лохотрона"));
     add<ui::Label>("lbllohotron", ui::Rect{kMachine.x, kMachine.y + kMachine.h + 4, 219, 18}, nullptr,
-                   "Лохотрон стоимость - 5 фишек");
+                   words::say("lohotron", "Лохотрон стоимость - 5 фишек"));
     for (std::size_t row = 0; row < kLegend.size(); ++row) {
         const int y = kLegendY + 30 * static_cast<int>(row);
         for (std::size_t k = 0; k < kReels; ++k) {
@@ -64,7 +65,7 @@ void kazino::build_lohotron() {
         }
         add<ui::Label>(ui::array_element("lbllegenda", static_cast<int>(row)),
                        ui::Rect{kMachine.x + 3 * kLegendSide + 4, y + 4, 140, 18}, nullptr,
-                       kLegend[row].caption);
+                       words::say("lohotron", kLegend[row].caption));
     }
 }
 
@@ -78,6 +79,6 @@ void kazino::play_lohotron() {
         for (std::size_t reel = 0; reel < kReels; ++reel)
             reels[reel][static_cast<std::size_t>(pull.faces[reel])]->set_visible(true);
     }
-    tell(pull.notice);
+    tell(pull.notice, "lohotron");
     proverka();
 }

@@ -1,5 +1,6 @@
 #include "screens/casino/payvhod.h"
 
+#include "game/words/say.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
 #include "ui/layout_metrics.h"
@@ -34,24 +35,25 @@ void enter_casino(payvhod& entrance, i32 cash, i32 fee) {
 }  // namespace
 
 payvhod::payvhod()
-    : Form(kName, "Вход в казино", {kWidth, kButtonsTop + kButtonHeight + kMargin},
+    : Form(kName, words::say("payvhod", "Вход в казино"), {kWidth, kButtonsTop + kButtonHeight + kMargin},
            {.close_box = true, .task_bar_entry = false}) {
     add<ui::Picture>("picvhod", ui::Rect{0, 0, kWidth, kPictureH}, nullptr, "casino_entrance");
     add<ui::Label>("lblvhod", ui::Rect{kMargin, kLabelTop, kWidth - 2 * kMargin, kLabelH}, nullptr,
-                   "Заплатите за вход 500$");
-    auto* cmdpay = add<ui::Button>("cmdpay", button(0), nullptr, "Заплатить");
+                   words::say("payvhod", "Заплатите за вход 500$"));
+    auto* cmdpay = add<ui::Button>("cmdpay", button(0), nullptr, words::say("payvhod", "Заплатить"));
     cmdpay->on_click = [this] { pay(); };
     set_default_button(cmdpay);
-    add<ui::Button>("cmdohrana", button(1), nullptr, "Натравить охрану")->on_click = [this] {
-        set_guards_on();
+    add<ui::Button>("cmdohrana", button(1), nullptr, words::say("payvhod", "Натравить охрану"))->on_click =
+        [this] { set_guards_on(); };
+    add<ui::Button>("cmdexit", button(2), nullptr, words::say("payvhod", "Уйти"))->on_click = [this] {
+        discard();
     };
-    add<ui::Button>("cmdexit", button(2), nullptr, "Уйти")->on_click = [this] { discard(); };
 }
 
 void payvhod::pay() {
     const i32 cash = game().nalichnie;
     if (cash < kEntranceFee) {
-        ui::message_box("У вас нет 500$", "Нет");
+        ui::message_box(words::say("payvhod", "У вас нет 500$"), words::say("payvhod", "Нет"));
         discard();
         return;
     }
@@ -61,7 +63,7 @@ void payvhod::pay() {
 // The guards let the player in free; without them the doorman stands firm and the entrance stays open.
 void payvhod::set_guards_on() {
     if (game().staff[StaffIndex::ohrana].flag != -1) {
-        ui::message_box("У вас нет охраны", "Нет");
+        ui::message_box(words::say("payvhod", "У вас нет охраны"), words::say("payvhod", "Нет"));
         return;
     }
     enter_casino(*this, game().nalichnie, 0);

@@ -1,6 +1,7 @@
 #include "screens/health/zdorov.h"
 
 #include "game/health/verdict.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
@@ -18,7 +19,8 @@ constexpr int kOkW = 100;
 }  // namespace
 
 zdorov::zdorov()
-    : Form(kName, "Здоровье", {kWidth, kOkTop + kButtonHeight + kMargin}, {.task_bar_entry = false}) {
+    : Form(kName, words::say("zdorov", "Здоровье"), {kWidth, kOkTop + kButtonHeight + kMargin},
+           {.task_bar_entry = false}) {
     add<ui::Picture>("Picture1", ui::Rect{kMargin, kMargin, kPictureSide, kPictureSide}, nullptr, "doctor");
     const int text_w = kWidth - kTextX - kMargin;
     txt1 = add<ui::TextField>("txt1", ui::Rect{kTextX, kMargin + 2, text_w, kFieldHeight}, nullptr,

@@ -9,6 +9,7 @@
 
 #include "game/history_file.h"
 #include "game/save/autosave_names.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "screens/persist/player_folders.h"
@@ -69,9 +70,11 @@ void autosave() {
         return;
     }
     told = true;
-    ui::message_box("Игра не сохранена автоматически в папку " + ui::shown_name(autosave_folder()) + " (" +
-                        *problem + "); она продолжается как обычно",
-                    "Автосохранение", ui::Icon::warning);
+    ui::message_box(
+        words::say("autosave", "Игра не сохранена автоматически в папку %1 (%2); она продолжается как обычно")
+            .arg(ui::shown_name(autosave_folder()))
+            .arg(*problem),
+        words::say("autosave", "Автосохранение"), ui::Icon::warning);
 }
 
 std::optional<std::string> newest_autosave() {

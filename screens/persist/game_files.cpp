@@ -8,6 +8,7 @@
 #include "game/save/save_format.h"
 #include "game/season/market.h"
 #include "game/season/prices.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/file_names.h"
 #include "ui/program.h"
@@ -26,7 +27,8 @@ std::optional<KeptHistory> saved_history(const std::string& path, const GameStat
 
 std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s) {
     const std::string text = save_file_text(s);
-    if (text.size() > kMaxSaveFileBytes) return WriteFailure{"игра слишком велика для файла записи"};
+    if (text.size() > kMaxSaveFileBytes)
+        return WriteFailure{words::say("game_files", "игра слишком велика для файла записи")};
     auto failure = write_file(path, text);
     if (!failure || failure->replaced)
         write_file(history_path(path), history_file_text(history().snapshots(), s, history().pending(s)));
@@ -37,8 +39,10 @@ std::optional<GameState> read_game_or_tell(const std::string& path) {
     GameState loaded = game();
     const auto problem = read_save_file(path, loaded);
     if (!problem) return loaded;
-    ui::message_box("Не удалось загрузить игру из файла " + ui::shown_name(path) + " (" + *problem + ")",
-                    "Ошибка загрузки", ui::Icon::error);
+    ui::message_box(words::say("game_files", "Не удалось загрузить игру из файла %1 (%2)")
+                        .arg(ui::shown_name(path))
+                        .arg(*problem),
+                    words::say("game_files", "Ошибка загрузки"), ui::Icon::error);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "game/proverka.h"
 #include "game/save/save_file.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "screens/persist/save_game.h"
@@ -11,16 +12,19 @@ bool kapsavegame() {
     const std::string path = s.run.putsave + ".dlr";
     const auto failure = write_game_files(path, s);
     if (failure && !failure->replaced) {
-        ui::message_box(
-            "Не удалось сохранить игру в файл " + ui::shown_name(path) + " (" + failure->cause + ")",
-            "Ошибка записи", ui::Icon::error);
+        ui::message_box(words::say("kapsavegame", "Не удалось сохранить игру в файл %1 (%2)")
+                            .arg(ui::shown_name(path))
+                            .arg(failure->cause),
+                        words::say("kapsavegame", "Ошибка записи"), ui::Icon::error);
         return false;
     }
     // The new file has replaced the old one whatever the disk says now: the dialog closes as after a save.
     if (failure) {
-        ui::message_box("Игра сохранена в файл " + ui::shown_name(path) + ", но диск не подтвердил запись (" +
-                            failure->cause + ")",
-                        "Запись не подтверждена", ui::Icon::warning);
+        ui::message_box(
+            words::say("kapsavegame", "Игра сохранена в файл %1, но диск не подтвердил запись (%2)")
+                .arg(ui::shown_name(path))
+                .arg(failure->cause),
+            words::say("kapsavegame", "Запись не подтверждена"), ui::Icon::warning);
     }
     s.run.nomerfaila = kLowestFreeFileHandle;
     proverka(s, effects());

@@ -1,5 +1,6 @@
 #include "screens/persist/savegame.h"
 
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/save_folder.h"
 #include "screens/persist/save_game.h"
@@ -17,15 +18,17 @@ struct Mode {
     std::string ProgramRun::*target;
     bool (*procedure)();
 };
-constexpr Mode kSaving{"Введите имя записываемой игры", "Нет имени", &ProgramRun::putsave, kapsavegame};
-constexpr Mode kLoading{"Выберите имя ранее записанной игры из списка", "Выберите имя игры",
-                        &ProgramRun::putload, kaploadgame};
+constexpr Mode kSaving{SAY_LATER("savegame", "Введите имя записываемой игры"),
+                       SAY_LATER("savegame", "Нет имени"), &ProgramRun::putsave, kapsavegame};
+constexpr Mode kLoading{SAY_LATER("savegame", "Выберите имя ранее записанной игры из списка"),
+                        SAY_LATER("savegame", "Выберите имя игры"), &ProgramRun::putload, kaploadgame};
 
-// A folder or a drive that is there but cannot be read is told; the lists stay where they were.
-void tell_unreadable(const std::string& what, const ui::DirRefusal& refusal) {
+// A folder or a drive that is there but cannot be read is told, the sentence given the place and the
+// cause; the lists stay where they were.
+void tell_unreadable(words::Sentence sentence, const ui::DirRefusal& refusal) {
     const std::string why = ui::file_error_cause(refusal.why.value(), ui::FileAction::read_folder);
-    ui::message_box("Не удалось прочитать " + what + " " + ui::shown_name(refusal.path) + " (" + why + ")",
-                    "Ошибка чтения", ui::Icon::error);
+    ui::message_box(sentence.arg(ui::shown_name(refusal.path)).arg(why),
+                    words::say("savegame", "Ошибка чтения"), ui::Icon::error);
 }
 
 using namespace ui::metrics;
@@ -43,12 +46,13 @@ constexpr int kActionW = 120;
 
 // Two columns: the name and the files at the left, the folders and the buttons at the right; each list
 // reaches down to the control at its column's foot.
-savegame::savegame() : Form(kName, "Соранить игру", kSize) {
+savegame::savegame() : Form(kName, words::say("savegame", "Соранить игру"), kSize) {
     txtsavegame = add<ui::TextField>("txtsavegame", ui::Rect{kRightX, kMargin, kColumnW, kFieldHeight},
                                      nullptr, ui::TextFieldStyle{.read_only = false});
     const ui::Rect label{kMargin, kMargin + 2, kColumnW, kFieldHeight - 4};
-    Label1 = add<ui::Label>("Label1", label, nullptr, "Введите имя файла:");
-    Label2 = add<ui::Label>("Label2", label, nullptr, "Выбирете файл игры из списка:");
+    Label1 = add<ui::Label>("Label1", label, nullptr, words::say("savegame", "Введите имя файла:"));
+    Label2 =
+        add<ui::Label>("Label2", label, nullptr, words::say("savegame", "Выбирете файл игры из списка:"));
     filesave = add<ui::FileList>("filesave",
                                  ui::Rect{kMargin, kListsTop, kColumnW, kDriveTop - kSpacing - kListsTop},
                                  nullptr, "*.dlr");
@@ -56,12 +60,12 @@ savegame::savegame() : Form(kName, "Соранить игру", kSize) {
         "Dirsave", ui::Rect{kRightX, kListsTop, kColumnW, kButtonsTop - kSpacing - kListsTop}, nullptr);
     disksave = add<ui::DriveList>("disksave", ui::Rect{kMargin, kDriveTop, kColumnW, kDriveH}, nullptr);
     const ui::Rect action{kRightX, kButtonsTop, kActionW, kButtonHeight};
-    cmdsave = add<ui::Button>("cmdsave", action, nullptr, "Сохранить");
-    cmdload = add<ui::Button>("cmdload", action, nullptr, "Загрузить");
+    cmdsave = add<ui::Button>("cmdsave", action, nullptr, words::say("savegame", "Сохранить"));
+    cmdload = add<ui::Button>("cmdload", action, nullptr, words::say("savegame", "Загрузить"));
     auto* cmdexit = add<ui::Button>(
         "cmdexit",
         ui::Rect{kRightX + kActionW + kSpacing, kButtonsTop, kColumnW - kActionW - kSpacing, kButtonHeight},
-        nullptr, "Выйти");
+        nullptr, words::say("savegame", "Выйти"));
     for (ui::Control* hidden : {static_cast<ui::Control*>(Label1), static_cast<ui::Control*>(Label2),
                                 static_cast<ui::Control*>(cmdsave), static_cast<ui::Control*>(cmdload)}) {
         hidden->set_visible(false);
@@ -83,11 +87,14 @@ void savegame::wire_lists() {
     // A drive that is not ready leaves the lists where they were; the drive list keeps showing it.
     disksave->on_change = [this] {
         if (Dirsave->set_path(disksave->drive())) return;
-        if (!ui::drive_not_ready(Dirsave->refusal().why.value())) tell_unreadable("диск", Dirsave->refusal());
+        if (!ui::drive_not_ready(Dirsave->refusal().why.value()))
+            tell_unreadable(words::say("savegame", "Не удалось прочитать диск %1 (%2)"), Dirsave->refusal());
         filesave->set_path(Dirsave->path());
     };
     Dirsave->on_change = [this] { filesave->set_path(Dirsave->path()); };
-    Dirsave->on_refused = [this] { tell_unreadable("папку", Dirsave->refusal()); };
+    Dirsave->on_refused = [this] {
+        tell_unreadable(words::say("savegame", "Не удалось прочитать папку %1 (%2)"), Dirsave->refusal());
+    };
     filesave->on_click = [this](const std::string& file_name) {
         if (game().run.rezim1 != 0) return;
         picked = file_name;
@@ -124,7 +131,8 @@ void savegame::choose(bool saving) {
     const Mode& mode = saving ? kSaving : kLoading;
     const std::string name = chosen_name(saving);
     if (name.empty()) {
-        ui::message_box(mode.empty_text, mode.empty_title, ui::Icon::error);
+        ui::message_box(words::say("savegame", mode.empty_text), words::say("savegame", mode.empty_title),
+                        ui::Icon::error);
         return;
     }
     numew();

@@ -1,5 +1,6 @@
 #include "screens/season/report.h"
 
+#include "game/words/say.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 #include "ui/number_text.h"
@@ -40,10 +41,10 @@ const std::string& line_name(int index) {
 }  // namespace
 
 et::et()
-    : Form(kName, "Итоги сезона:", report_size(kLaidOutLines),
+    : Form(kName, words::say("report", "Итоги сезона:"), report_size(kLaidOutLines),
            {.task_bar_entry = false, .window_outlives_instance = true}) {
     heading_ = add<ui::Label>("lblitogi", ui::Rect{kMargin, kMargin, kWidth - 2 * kMargin, kRowHeight},
-                              nullptr, "Итоги сезона:");
+                              nullptr, words::say("report", "Итоги сезона:"));
     for (int i = 0; i < kMostLines; ++i) {
         const ui::Rect place{kMargin, lines_bottom(i), kWidth - 2 * kMargin, kLineHeight};
         lines_[static_cast<std::size_t>(i)] =
@@ -56,7 +57,9 @@ et::et()
 }
 
 void et::set_season(const std::string& season, i16 year) {
-    heading_->set_caption("Итоги сезона: " + season + " " + ui::number_text(year));
+    heading_->set_caption(words::say("report", "Итоги сезона: %1 %2")
+                              .arg(words::say("season_names", season.c_str()))
+                              .arg(ui::number_text(year)));
 }
 
 void et::write_line(int index, std::string text) {

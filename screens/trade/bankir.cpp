@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/deals/bank_deals.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/layout_metrics.h"
 
@@ -54,7 +55,7 @@ using BankMove = void (*)(GameState&, i32, Effects&);
 }  // namespace
 
 bankir::bankir()
-    : Form(kName, "Банк", {kFrameX + kFrameW + kMargin, kMargin + kFrameH + kMargin},
+    : Form(kName, words::say("bankir", "Банк"), {kFrameX + kFrameW + kMargin, kMargin + kFrameH + kMargin},
            {.close_box = true, .task_bar_entry = false}) {
     // The three pictures stand one above the other beside the frame, as tall as it together.
     const int picture_h = (kFrameH - 2 * kSpacing) / 3;
@@ -63,25 +64,30 @@ bankir::bankir()
                          ui::Rect{kMargin, kMargin + i * (picture_h + kSpacing), kPictureW, picture_h},
                          nullptr, "bank");
     }
-    auto* frame = add<ui::Frame>("frmbank", ui::Rect{kFrameX, kMargin, kFrameW, kFrameH}, nullptr, "Банк");
-    add<ui::Label>("lblssuda", ui::Rect{kMargin, kFrameTop, kLabelW, kLabelH}, frame, "     Взять ссуду");
-    add<ui::Label>("lblvklad", ui::Rect{kMargin, kDepositLabel, kLabelW, kLabelH}, frame, "Сделать вклад");
+    auto* frame = add<ui::Frame>("frmbank", ui::Rect{kFrameX, kMargin, kFrameW, kFrameH}, nullptr,
+                                 words::say("bankir", "Банк"));
+    add<ui::Label>("lblssuda", ui::Rect{kMargin, kFrameTop, kLabelW, kLabelH}, frame,
+                   words::say("bankir", "     Взять ссуду"));
+    add<ui::Label>("lblvklad", ui::Rect{kMargin, kDepositLabel, kLabelW, kLabelH}, frame,
+                   words::say("bankir", "Сделать вклад"));
     // A screen reader says what each button does with its sum: the captions show only "-" and the sum.
     const auto add_rows = [&](const auto& rows, int top, BankMove plus, BankMove minus,
-                              const std::string& plus_name, const std::string& minus_name) {
+                              const words::Sentence& plus_name, const words::Sentence& minus_name) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const BankRow& row = rows[i];
             const int y = top + static_cast<int>(i) * kRowPitch;
             const std::string sum = std::to_string(row.step);
             auto* less = add<ui::Button>(row.minus, ui::Rect{kMargin, y, kMinusW, kButtonHeight}, frame, "-");
             less->on_click = [minus, step = row.step] { minus(game(), step, effects()); };
-            less->set_accessible_name(minus_name + sum);
+            less->set_accessible_name(words::Sentence(minus_name).arg(sum));
             auto* more = add<ui::Button>(
                 row.plus, ui::Rect{kMargin + kMinusW + kSpacing, y, kPlusW, kButtonHeight}, frame, sum);
             more->on_click = [plus, step = row.step] { plus(game(), step, effects()); };
-            more->set_accessible_name(plus_name + sum);
+            more->set_accessible_name(words::Sentence(plus_name).arg(sum));
         }
     };
-    add_rows(kLoanRows, kLoanTop, take_loan, repay_loan, "Взять ссуду ", "Вернуть ");
-    add_rows(kDepositRows, kDepositTop, deposit, withdraw, "Вложить ", "Снять со вклада ");
+    add_rows(kLoanRows, kLoanTop, take_loan, repay_loan, words::say("bankir", "Взять ссуду %1"),
+             words::say("bankir", "Вернуть %1"));
+    add_rows(kDepositRows, kDepositTop, deposit, withdraw, words::say("bankir", "Вложить %1"),
+             words::say("bankir", "Снять со вклада %1"));
 }

@@ -5,6 +5,7 @@
 #include "game/deals/exchange_deals.h"
 #include "game/proverka.h"
 #include "game/season/market.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/trade/exchange_rows.h"
 #include "ui/field_styles.h"
@@ -20,8 +21,9 @@ constexpr int kRowPitch = kButtonHeight + kSpacing / 2;
 constexpr std::array<std::string_view, 5> kColumns{"dahod", "stoimost", "stoimostakcii", "prodazaakcii",
                                                    "pr"};
 // What a screen reader says of each column, as the header names it.
-constexpr std::array<std::string_view, 5> kColumnNames{"доход в сезон", "состояние компании", "купля",
-                                                       "продажа", "%акций"};
+constexpr std::array<const char*, 5> kColumnNames{
+    SAY_LATER("birja", "доход в сезон"), SAY_LATER("birja", "состояние компании"),
+    SAY_LATER("birja", "купля"), SAY_LATER("birja", "продажа"), SAY_LATER("birja", "%акций")};
 // Each column's right-aligned figures end where its header word ends, as the game's font sets the header at
 // the desktop's default size; a column reaches left to just after the column before it, so that the
 // game's widest figures fit.
@@ -45,12 +47,15 @@ constexpr int kBuyW = 90;
 
 }  // namespace
 
-birja::birja() : Form(kName, "Биржа", kSize, {.close_box = true, .task_bar_entry = false}) {
-    auto* frame = add<ui::Frame>("frmbirza", ui::Rect{kMargin, kMargin, kFrameW, kFrameH}, nullptr, "Биржа");
+birja::birja()
+    : Form(kName, words::say("birja", "Биржа"), kSize, {.close_box = true, .task_bar_entry = false}) {
+    auto* frame = add<ui::Frame>("frmbirza", ui::Rect{kMargin, kMargin, kFrameW, kFrameH}, nullptr,
+                                 words::say("birja", "Биржа"));
     add<ui::Label>(
         "Label1", ui::Rect{kMargin, kFrameTop, kHeaderW, kHeaderH}, frame,
-        "Компания             | доход в сезон  |   состояние компании   |        купля       |       "
-        "продажа   |  %акций");
+        words::say("birja",
+                   "Компания             | доход в сезон  |   состояние компании   |        купля       "
+                   "|       продажа   |  %акций"));
     for (CompanyIndex c : kAllCompanies) {
         const int y = kRowsTop + static_cast<int>(c) * kRowPitch;
         const std::string stem(exchange_row(c).button_stem);
@@ -59,24 +64,26 @@ birja::birja() : Form(kName, "Биржа", kSize, {.close_box = true, .task_bar_
         auto* buy = add<ui::Button>("cmd" + stem + "p",
                                     ui::Rect{kMargin + kSellW + kSpacing / 2, y, kBuyW, kButtonHeight}, frame,
                                     std::string(info(c).shown));
-        sell->set_accessible_name("Продать 1% " + std::string(info(c).shown));
-        buy->set_accessible_name("Купить 1% " + std::string(info(c).shown));
+        sell->set_accessible_name(words::say("birja", "Продать 1% %1").arg(info(c).shown));
+        buy->set_accessible_name(words::say("birja", "Купить 1% %1").arg(info(c).shown));
         sell->on_click = [c] { sell_stake(game(), c, effects()); };
         buy->on_click = [c] { buy_stake(game(), c, effects()); };
-        hint_on(sell, "Продать 1 процент акций компании ", c);
-        hint_on(buy, "Купить 1 процент акций компании ", c);
+        const std::string_view hint_name = exchange_row(c).hint_name;
+        hint_on(sell, words::say("birja", "Продать 1 процент акций компании %1").arg(hint_name));
+        hint_on(buy, words::say("birja", "Купить 1 процент акций компании %1").arg(hint_name));
         for (std::size_t col = 0; col < kColumns.size(); ++col) {
             const ui::Rect place{kMargin + column_left(col), y + (kButtonHeight - kFieldHeight) / 2,
                                  kColumnRight[col] - column_left(col), kFieldHeight};
             auto* field = add<ui::TextField>("txt" + std::string(kColumns[col]) + std::string(info(c).key),
                                              place, frame, ui::fields::kFigure);
-            field->set_accessible_name(std::string(info(c).shown) + ": " + std::string(kColumnNames[col]));
+            field->set_accessible_name(std::string(info(c).shown) + ": " +
+                                       std::string(words::say("birja", kColumnNames[col])));
             figures_[static_cast<std::size_t>(c)][col] = field;
         }
     }
     txthelp_ = add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight},
                                   nullptr, ui::fields::kHintLine);
-    txthelp_->set_accessible_name("Подсказка");
+    txthelp_->set_accessible_name(words::say("birja", "Подсказка"));
 }
 
 void birja::load() {
@@ -84,8 +91,7 @@ void birja::load() {
     proverka(game(), effects());
 }
 
-void birja::hint_on(ui::Button* button, std::string_view what, CompanyIndex c) {
-    const std::string text = std::string(what) + std::string(exchange_row(c).hint_name);
+void birja::hint_on(ui::Button* button, const std::string& text) {
     button->set_hint(text);
     button->on_mouse_move = [this, text] { txthelp_->set_text(text); };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <string>
 
 #include "game/items.h"
 #include "ui/form.h"
@@ -21,7 +21,7 @@ class birja final : public ui::Form {
     }
 
   private:
-    void hint_on(ui::Button* button, std::string_view what, CompanyIndex c);
+    void hint_on(ui::Button* button, const std::string& text);
     ui::TextField* txthelp_ = nullptr;
     std::array<std::array<ui::TextField*, 5>, kCompanies> figures_{};
 };

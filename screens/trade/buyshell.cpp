@@ -1,7 +1,9 @@
 #include "screens/trade/buyshell.h"
 
 #include <array>
+#include <string>
 
+#include "game/words/say.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 
@@ -30,22 +32,29 @@ constexpr int kFrameH = frame_height(static_cast<int>(kBuildings));
 constexpr int kHintTop = kMargin + kFrameH + kSpacing;
 constexpr ui::Size kSize{frame_x(3) - kSpacing + kMargin, kHintTop + kRowHeight + kMargin};
 
+// An item's name on its buy button, from the game's table of items.
+std::string item_caption(std::string_view caption) {
+    return words::say("items", std::string(caption).c_str());
+}
+
 }  // namespace
 
-buyshell::buyshell() : Form(kName, "Купля/Продажа", kSize, {.close_box = false, .task_bar_entry = false}) {
-    auto* frmkp =
-        add<ui::Frame>("frmkp", ui::Rect{frame_x(0), kMargin, kFrameW, kFrameH}, nullptr, "Производство");
+buyshell::buyshell()
+    : Form(kName, words::say("buyshell", "Купля/Продажа"), kSize,
+           {.close_box = false, .task_bar_entry = false}) {
+    auto* frmkp = add<ui::Frame>("frmkp", ui::Rect{frame_x(0), kMargin, kFrameW, kFrameH}, nullptr,
+                                 words::say("buyshell", "Производство"));
     auto* frame2 = add<ui::Frame>("Frame2", ui::Rect{frame_x(1), kMargin, kFrameW, kFrameH}, nullptr,
-                                  "Личное имущество");
+                                  words::say("buyshell", "Личное имущество"));
     // The staff frame holds its four rows and no empty ones.
     auto* frame1 = add<ui::Frame>("Frame1", ui::Rect{frame_x(2), kMargin, kFrameW, frame_height(kWorkerRows)},
-                                  nullptr, "Личное подчинение");
+                                  nullptr, words::say("buyshell", "Личное подчинение"));
     for (BuildingIndex b : kAllBuildings) {
-        add_row(frmkp, static_cast<int>(b), std::string(info(b).key), std::string(info(b).caption),
+        add_row(frmkp, static_cast<int>(b), std::string(info(b).key), item_caption(info(b).caption),
                 std::string(info(b).price_var), false);
     }
     for (PossessionIndex p : kAllPossessions) {
-        add_row(frame2, static_cast<int>(p), std::string(info(p).key), std::string(info(p).caption),
+        add_row(frame2, static_cast<int>(p), std::string(info(p).key), item_caption(info(p).caption),
                 "cena" + std::string(info(p).key), false);
     }
     // The three decorations are the first three possessions, the ones the social ladder asks for first,
@@ -58,15 +67,15 @@ buyshell::buyshell() : Form(kName, "Купля/Продажа", kSize, {.close_b
                          ui::Rect{kMargin, kFrameTop + row * kRowPitch, kPictureSide, kPictureSide}, frame2,
                          kDecorations[static_cast<std::size_t>(i)]);
     }
-    add_row(frame1, 0, "raboci", "Рабочий", "cenarabochego", true);
+    add_row(frame1, 0, "raboci", words::say("buyshell", "Рабочий"), "cenarabochego", true);
     for (StaffIndex s : kAllStaff) {
-        add_row(frame1, 1 + static_cast<int>(s), std::string(info(s).key), std::string(info(s).caption),
+        add_row(frame1, 1 + static_cast<int>(s), std::string(info(s).key), item_caption(info(s).caption),
                 "cena" + std::string(info(s).key), false);
     }
     auto* hint_line =
         add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight}, nullptr,
                            ui::fields::kHintLine);
-    hint_line->set_accessible_name("Подсказка");
+    hint_line->set_accessible_name(words::say("buyshell", "Подсказка"));
     wire_deals();
     wire_hints();
 }
@@ -85,7 +94,7 @@ void buyshell::add_row(ui::Control* frame, int row, const std::string& key, cons
         "txt" + price_var, ui::Rect{kPriceX, y + (kRowH - kFieldHeight) / 2, kFigureWidth, kFieldHeight},
         frame, ui::fields::kFigure);
     price_fields_[std::string_view(field->name()).substr(3)] = field;
-    field->set_accessible_name(caption + ": цена");
+    field->set_accessible_name(words::say("buyshell", "%1: цена").arg(caption));
 }
 
 ui::CheckBox* buyshell::box(BuildingIndex b) const {

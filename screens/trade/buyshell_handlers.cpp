@@ -4,6 +4,7 @@
 #include "game/deals/deal_tables.h"
 #include "game/deals/property_deals.h"
 #include "game/deals/staff_deals.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/trade/buyshell.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 ui::Button* button_of(const ui::Form& form, std::string_view key) {
     return static_cast<ui::Button*>(form.control("cmd" + std::string(key)));
+}
+
+// A hint from the game's table of deals.
+std::string deal_hint(std::string_view hint) {
+    return words::say("deal_tables", std::string(hint).c_str());
 }
 
 bool armed(BuildingIndex b) {
@@ -54,26 +60,27 @@ void buyshell::wire_deals() {
 
 void buyshell::wire_hints() {
     auto* line = static_cast<ui::TextField*>(control("txthelp"));
-    const auto hint = [line](ui::Control* over, std::string_view text) {
-        over->set_hint(std::string(text));
-        over->on_mouse_move = [line, text = std::string(text)] { line->set_text(text); };
+    const auto hint = [line](ui::Control* over, std::string_view table_text) {
+        const std::string text = deal_hint(table_text);
+        over->set_hint(text);
+        over->on_mouse_move = [line, text] { line->set_text(text); };
     };
     for (BuildingIndex b : kAllBuildings) {
         hint(button_of(*this, info(b).key), deal(b).buy_hint);
         hint(box(b), deal(b).sell_hint);
-        box(b)->set_accessible_name(std::string(deal(b).sell_hint));
+        box(b)->set_accessible_name(deal_hint(deal(b).sell_hint));
     }
     for (PossessionIndex p : kAllPossessions) {
         hint(button_of(*this, info(p).key), deal(p).buy_hint);
         hint(box(p), deal(p).sell_hint);
-        box(p)->set_accessible_name(std::string(deal(p).sell_hint));
+        box(p)->set_accessible_name(deal_hint(deal(p).sell_hint));
     }
     for (StaffIndex s : kAllStaff) {
         hint(button_of(*this, info(s).key), deal(s).buy_hint);
         hint(box(s), deal(s).sell_hint);
-        box(s)->set_accessible_name(std::string(deal(s).sell_hint));
+        box(s)->set_accessible_name(deal_hint(deal(s).sell_hint));
     }
     hint(button_of(*this, "raboci"), kWorkerBuyHint);
     hint(button_of(*this, "rabocisell"), kWorkerSellHint);
-    button_of(*this, "rabocisell")->set_accessible_name(std::string(kWorkerSellHint));
+    button_of(*this, "rabocisell")->set_accessible_name(deal_hint(kWorkerSellHint));
 }
