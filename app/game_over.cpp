@@ -3,23 +3,27 @@
 #include "app/kapitor.h"
 #include "app/startup.h"
 #include "game/credits.h"
+#include "game/words/say.h"
 #include "screens/info/credits_layout.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/itogiigri.h"
 #include "screens/module1.h"
 #include "ui/program.h"
 
-gameover::gameover() : Form(kName, "О программе", credits_layout::kSize, {.close_box = false}) {
+gameover::gameover()
+    : Form(kName, words::say("game_over", "О программе"), credits_layout::kSize, {.close_box = false}) {
     add<ui::Label>("lblVersion", credits_layout::kVersion, nullptr, credits::kVersionLine);
-    add<ui::Label>("lblDescription", credits_layout::kDescription, nullptr, credits::kDescription);
-    add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr, credits::kDisclaimer);
+    add<ui::Label>("lblDescription", credits_layout::kDescription, nullptr,
+                   words::say("credits", credits::kDescription.c_str()));
+    add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr,
+                   words::say("credits", credits::kDisclaimer));
     constexpr int kButtonW = 150;
-    auto* cmdnew =
-        add<ui::Button>("cmdnew", credits_layout::button(1, 3, kButtonW), nullptr, "Начать сначала");
-    auto* cmdexit =
-        add<ui::Button>("cmdexit", credits_layout::button(2, 3, kButtonW), nullptr, "Выход из игры");
-    auto* cmditogi =
-        add<ui::Button>("cmditogi", credits_layout::button(0, 3, kButtonW), nullptr, "Итоги игры");
+    auto* cmdnew = add<ui::Button>("cmdnew", credits_layout::button(1, 3, kButtonW), nullptr,
+                                   words::say("game_over", "Начать сначала"));
+    auto* cmdexit = add<ui::Button>("cmdexit", credits_layout::button(2, 3, kButtonW), nullptr,
+                                    words::say("game_over", "Выход из игры"));
+    auto* cmditogi = add<ui::Button>("cmditogi", credits_layout::button(0, 3, kButtonW), nullptr,
+                                     words::say("game_over", "Итоги игры"));
     cmditogi->on_click = [] { ui::screen<itogiigri>().show_modal(); };
     cmdnew->on_click = [this] {
         game().run.zanovo = -1;

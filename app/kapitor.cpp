@@ -7,6 +7,7 @@
 #include "game/health/hospital.h"
 #include "game/season/season_turn.h"
 #include "game/society/social_ladder.h"
+#include "game/words/say.h"
 #include "screens/casino/casino_visit.h"
 #include "screens/health/doctor.h"
 #include "screens/info/info_screens.h"
@@ -31,19 +32,20 @@ struct PanelRow {
 };
 
 const std::array<PanelRow, 13> kPanelRows{{
-    {"lblmame", "Ваше имя", "txtname", &Kapitor::txtname, false},
-    {"lblbirzday", "Возраст", "txtbirzday", &Kapitor::txtbirzday, true},
-    {"lab", "Сложность", "txtsloznost", &Kapitor::txtsloznost, false},
-    {"lblnalichnie", "Наличные", "txtnalichnie", &Kapitor::txtnalichnie, true},
-    {"lblnedvizimost", "Недвижимость", "txtnedvizimost", &Kapitor::txtnedvizimost, true},
-    {"lblbank", "В банке", "txtbank", &Kapitor::txtbank, true},
-    {"lblpocenti", "Проценты 5%г", "txtprocenti", &Kapitor::txtprocenti, true},
-    {"lblkredit", "Кредит 5%с", "txtkredit", &Kapitor::txtkredit, true},
-    {"lbldahod", "Доход в сезон", "txtdohod", &Kapitor::txtdohod, true},
-    {"lblrashod", "Расход в сезон", "txtrashod", &Kapitor::txtrashod, true},
-    {"lblrabocii", "Рабочих", "txtrabocii", &Kapitor::txtrabocii, true},
-    {"lblall", "Состояние", "txtall", &Kapitor::txtall, true},
-    {"lblvremia", "Сезон", "txtvremia", &Kapitor::txtvremia, false},
+    {"lblmame", SAY_LATER("kapitor", "Ваше имя"), "txtname", &Kapitor::txtname, false},
+    {"lblbirzday", SAY_LATER("kapitor", "Возраст"), "txtbirzday", &Kapitor::txtbirzday, true},
+    {"lab", SAY_LATER("kapitor", "Сложность"), "txtsloznost", &Kapitor::txtsloznost, false},
+    {"lblnalichnie", SAY_LATER("kapitor", "Наличные"), "txtnalichnie", &Kapitor::txtnalichnie, true},
+    {"lblnedvizimost", SAY_LATER("kapitor", "Недвижимость"), "txtnedvizimost", &Kapitor::txtnedvizimost,
+     true},
+    {"lblbank", SAY_LATER("kapitor", "В банке"), "txtbank", &Kapitor::txtbank, true},
+    {"lblpocenti", SAY_LATER("kapitor", "Проценты 5%г"), "txtprocenti", &Kapitor::txtprocenti, true},
+    {"lblkredit", SAY_LATER("kapitor", "Кредит 5%с"), "txtkredit", &Kapitor::txtkredit, true},
+    {"lbldahod", SAY_LATER("kapitor", "Доход в сезон"), "txtdohod", &Kapitor::txtdohod, true},
+    {"lblrashod", SAY_LATER("kapitor", "Расход в сезон"), "txtrashod", &Kapitor::txtrashod, true},
+    {"lblrabocii", SAY_LATER("kapitor", "Рабочих"), "txtrabocii", &Kapitor::txtrabocii, true},
+    {"lblall", SAY_LATER("kapitor", "Состояние"), "txtall", &Kapitor::txtall, true},
+    {"lblvremia", SAY_LATER("kapitor", "Сезон"), "txtvremia", &Kapitor::txtvremia, false},
 }};
 
 // The left column: the info panel, and below it the side buttons that are shown, one under the other.
@@ -109,29 +111,29 @@ constexpr ui::Rect season_button(int row, int column) {
 }
 
 const std::array<ButtonSpec, 16> kButtons{{
-    {"cmdup", "Подняться по служебной лестнице", nullptr, side(0),
+    {"cmdup", SAY_LATER("kapitor", "Подняться по служебной лестнице"), nullptr, side(0),
      [] { promotion_attempt(game(), effects()); }},
-    {"cmdzdorovie", "Консультация у врача", nullptr, side(1), consult_doctor},
-    {"cmdhospital", "Экстренная госпитализация 100000$", nullptr, side(2),
+    {"cmdzdorovie", SAY_LATER("kapitor", "Консультация у врача"), nullptr, side(1), consult_doctor},
+    {"cmdhospital", SAY_LATER("kapitor", "Экстренная госпитализация 100000$"), nullptr, side(2),
      [] { emergency_hospital(game(), effects()); }},
     {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), restart},
-    {"cmdexit", "Выход", "Frame1", file_button(0, kColumn2), leave_game},
+    {"cmdexit", SAY_LATER("kapitor", "Выход"), "Frame1", file_button(0, kColumn2), leave_game},
     {"cmdabout", "About", "Frame1", file_button(1, kColumn1), show_about},
     {"vmdhelp2", "Help", "Frame1", file_button(1, kColumn2), show_help},
     {"cmdsave", "Save", "Frame1", file_button(2, kColumn1), open_save_dialog},
     {"cmdload", "Load", "Frame1", file_button(2, kColumn2), open_load_dialog},
     {"cmdendturn",
-     "Конец сезона",
+     SAY_LATER("kapitor", "Конец сезона"),
      "Frame2",
      {kColumn1, kMargin, kRightWidth - 2 * kMargin, kEndTurnHeight},
      end_season},
-    {"cmdbuyshell", "Куп./Прод.", "Frame2", season_button(0, kColumn1), open_buyshell},
-    {"cmdbizja", "Биржа", "Frame2", season_button(0, kColumn2), open_birja},
-    {"cmdbankir", "Банк", "Frame2", season_button(1, kColumn1), open_bankir},
-    {"cmdkazino", "Казино", "Frame2", season_button(1, kColumn2), casino_visit},
-    {"cmdobshestvo", "Положение в обществе", "Frame2", season_button(2, kColumn1),
+    {"cmdbuyshell", SAY_LATER("kapitor", "Куп./Прод."), "Frame2", season_button(0, kColumn1), open_buyshell},
+    {"cmdbizja", SAY_LATER("kapitor", "Биржа"), "Frame2", season_button(0, kColumn2), open_birja},
+    {"cmdbankir", SAY_LATER("kapitor", "Банк"), "Frame2", season_button(1, kColumn1), open_bankir},
+    {"cmdkazino", SAY_LATER("kapitor", "Казино"), "Frame2", season_button(1, kColumn2), casino_visit},
+    {"cmdobshestvo", SAY_LATER("kapitor", "Положение в обществе"), "Frame2", season_button(2, kColumn1),
      [] { show_position(game(), effects()); }},
-    {"cmdnormakredita", "Норма кредита", "Frame2", season_button(2, kColumn2),
+    {"cmdnormakredita", SAY_LATER("kapitor", "Норма кредита"), "Frame2", season_button(2, kColumn2),
      [] { show_credit_norm(game(), effects()); }},
 }};
 
@@ -141,52 +143,53 @@ struct Hint {
 };
 
 const std::array<Hint, 29> kHints{{
-    {"cmdendturn", "Завершить текущий сезон (турн)"},
-    {"cmdbuyshell", "Тут можно купить всё что нужно дельцарю"},
-    {"cmdbizja", "Здесь вы будете куплять/продовать акции различных компаний"},
-    {"cmdbankir", "Здесь вы можете взять ссуду или сдать деньги под проценеты"},
-    {"cmdkazino", "Заведение для богатых"},
-    {"cmdobshestvo", "Ваше текущее положение в обществе"},
-    {"cmdnormakredita", "Здесь показано сколько денег может дать вам банк"},
-    {"cmdnew", "Начать новую игру"},
-    {"cmdexit", "Выйти из игры"},
+    {"cmdendturn", SAY_LATER("kapitor", "Завершить текущий сезон (турн)")},
+    {"cmdbuyshell", SAY_LATER("kapitor", "Тут можно купить всё что нужно дельцарю")},
+    {"cmdbizja", SAY_LATER("kapitor", "Здесь вы будете куплять/продовать акции различных компаний")},
+    {"cmdbankir", SAY_LATER("kapitor", "Здесь вы можете взять ссуду или сдать деньги под проценеты")},
+    {"cmdkazino", SAY_LATER("kapitor", "Заведение для богатых")},
+    {"cmdobshestvo", SAY_LATER("kapitor", "Ваше текущее положение в обществе")},
+    {"cmdnormakredita", SAY_LATER("kapitor", "Здесь показано сколько денег может дать вам банк")},
+    {"cmdnew", SAY_LATER("kapitor", "Начать новую игру")},
+    {"cmdexit", SAY_LATER("kapitor", "Выйти из игры")},
     {"vmdhelp2", "HELP"},
-    {"cmdsave", "Сохранить игру"},
-    {"cmdload", "Загрузить игру"},
-    {"cmdup", "Подняться по служебной лестнице"},
-    {"cmdzdorovie", "Просмотреть текущий уровень здоровья"},
-    {"cmdhospital", "Экстренная госпитализация"},
-    {"txtname", "Ваше имя"},
-    {"txtbirzday", "Ваш возраст"},
-    {"txtnalichnie", "Ваша наличность ('живые деньги')"},
-    {"txtnedvizimost", "Стоимость всей вашей недвижимости"},
-    {"txtbank", "Столько денег лежит в банке"},
-    {"txtprocenti", "5 процентов от всей суммы в банке вы получаете в год"},
-    {"txtkredit", "5 процентов от всей ссуды вы выплачиваете в сезон"},
-    {"txtdohod", "Доход в сезон"},
-    {"txtrashod", "Расход в сезон"},
-    {"txtrabocii", "Количество рабочих"},
-    {"txtall", "Ваш баланс"},
-    {"txtvremia", "Текущее время года и сезон "},
-    {"chsostoianie", "Ваше состояние за последние сезоны; щёлкните, чтобы открыть графики"},
-    {"cmdgrafiki", "Графики денег и биржи по сезонам и итоги каждого сезона"},
+    {"cmdsave", SAY_LATER("kapitor", "Сохранить игру")},
+    {"cmdload", SAY_LATER("kapitor", "Загрузить игру")},
+    {"cmdup", SAY_LATER("kapitor", "Подняться по служебной лестнице")},
+    {"cmdzdorovie", SAY_LATER("kapitor", "Просмотреть текущий уровень здоровья")},
+    {"cmdhospital", SAY_LATER("kapitor", "Экстренная госпитализация")},
+    {"txtname", SAY_LATER("kapitor", "Ваше имя")},
+    {"txtbirzday", SAY_LATER("kapitor", "Ваш возраст")},
+    {"txtnalichnie", SAY_LATER("kapitor", "Ваша наличность ('живые деньги')")},
+    {"txtnedvizimost", SAY_LATER("kapitor", "Стоимость всей вашей недвижимости")},
+    {"txtbank", SAY_LATER("kapitor", "Столько денег лежит в банке")},
+    {"txtprocenti", SAY_LATER("kapitor", "5 процентов от всей суммы в банке вы получаете в год")},
+    {"txtkredit", SAY_LATER("kapitor", "5 процентов от всей ссуды вы выплачиваете в сезон")},
+    {"txtdohod", SAY_LATER("kapitor", "Доход в сезон")},
+    {"txtrashod", SAY_LATER("kapitor", "Расход в сезон")},
+    {"txtrabocii", SAY_LATER("kapitor", "Количество рабочих")},
+    {"txtall", SAY_LATER("kapitor", "Ваш баланс")},
+    {"txtvremia", SAY_LATER("kapitor", "Текущее время года и сезон ")},
+    {"chsostoianie",
+     SAY_LATER("kapitor", "Ваше состояние за последние сезоны; щёлкните, чтобы открыть графики")},
+    {"cmdgrafiki", SAY_LATER("kapitor", "Графики денег и биржи по сезонам и итоги каждого сезона")},
 }};
 
 }  // namespace
 
-Kapitor::Kapitor() : Form(kName, "Дельцарь 3.0", kSize, {.close_box = false}) {
+Kapitor::Kapitor() : Form(kName, words::say("kapitor", "Дельцарь 3.0"), kSize, {.close_box = false}) {
     build_info_panel();
     build_buttons();
     build_chart_band();
     txthelp = add<ui::TextField>("txthelp", ui::Rect{kMargin, kHintTop, kSize.w - 2 * kMargin, kRowHeight},
                                  nullptr, ui::fields::kHintLine);
-    txthelp->set_accessible_name("Подсказка");
+    txthelp->set_accessible_name(words::say("kapitor", "Подсказка"));
     wire_hints();
 }
 
 void Kapitor::build_info_panel() {
     auto* frame = add<ui::Frame>("frminfo", ui::Rect{kMargin, kMargin, kPanelWidth, kPanelHeight}, nullptr,
-                                 "Информация");
+                                 words::say("kapitor", "Информация"));
     keep_in_view(frame->rect());
     constexpr int kLabelW = 112;
     constexpr int kFieldX = kMargin + kLabelW;
@@ -194,25 +197,27 @@ void Kapitor::build_info_panel() {
         const PanelRow& row = kPanelRows[i];
         const int y = kFrameTop + static_cast<int>(i) * kRowHeight;
         const int centred = y + (kRowHeight - kFieldHeight) / 2;
+        const std::string caption = words::say("kapitor", row.caption);
         add<ui::Label>(row.label,
                        ui::Rect{kMargin, centred + kLabelDrop, kLabelW - kSpacing, kFieldHeight - 4}, frame,
-                       row.caption);
+                       caption);
         this->*row.member = add<ui::TextField>(
             row.field, ui::Rect{kFieldX, centred, kPanelWidth - kFieldX - kMargin, kFieldHeight}, frame,
             row.figure ? ui::fields::kFigure : ui::fields::kText);
-        (this->*row.member)->set_accessible_name(row.caption);
+        (this->*row.member)->set_accessible_name(caption);
     }
 }
 
 void Kapitor::build_buttons() {
-    auto* file =
-        add<ui::Frame>("Frame1", ui::Rect{kRightX, kMargin, kRightWidth, kFileHeight}, nullptr, "Файл");
+    auto* file = add<ui::Frame>("Frame1", ui::Rect{kRightX, kMargin, kRightWidth, kFileHeight}, nullptr,
+                                words::say("kapitor", "Файл"));
     auto* actions =
         add<ui::Frame>("Frame2", ui::Rect{kRightX, kSeasonTop, kRightWidth, kSeasonHeight}, nullptr, "");
     for (const ButtonSpec& button : kButtons) {
         ui::Control* frame =
             button.frame == nullptr ? nullptr : (std::string(button.frame) == "Frame1" ? file : actions);
-        add<ui::Button>(button.name, button.rect, frame, button.caption)->on_click = button.action;
+        add<ui::Button>(button.name, button.rect, frame, words::say("kapitor", button.caption))->on_click =
+            button.action;
     }
     cmdup = static_cast<ui::Button*>(control("cmdup"));
     cmdzdorovie = static_cast<ui::Button*>(control("cmdzdorovie"));
@@ -231,7 +236,7 @@ void Kapitor::stack_side_buttons() {
 
 void Kapitor::wire_hints() {
     for (const Hint& hint : kHints) {
-        const std::string text = hint.text;
+        const std::string text = words::say("kapitor", hint.text);
         control(hint.control)->set_hint(text);
         // The main screen's hint line is emptied before each hint is written, as the game has always done;
         // the other screens' hint lines are written over.

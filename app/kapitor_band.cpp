@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/words/say.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/grafiki.h"
 #include "screens/module1.h"
@@ -18,17 +19,17 @@ void Kapitor::build_chart_band() {
     add<ui::Label>(
         "lblsostoianie",
         ui::Rect{band.x, band.y + kLabelDrop, band.w - kButtonW - kSpacing, kButtonHeight - kLabelDrop},
-        nullptr, "Состояние за последние " + std::to_string(kSeasonsShown) + " сезонов");
+        nullptr, words::say("kapitor_band", "Состояние за последние %1 сезонов").arg(kSeasonsShown));
     const int chart_top = band.y + kButtonHeight + kSpacing;
     chsostoianie =
         add<ui::Chart>("chsostoianie", ui::Rect{band.x, chart_top, band.w, band.y + band.h - chart_top},
                        nullptr, ui::ChartStyle{.legend = false, .axes = false});
     chsostoianie->set_source([] { return fortune_chart(history(), kSeasonsShown); });
-    chsostoianie->set_accessible_name("Состояние за последние сезоны");
+    chsostoianie->set_accessible_name(words::say("kapitor_band", "Состояние за последние сезоны"));
     chsostoianie->on_click = open_grafiki;
     cmdgrafiki =
         add<ui::Button>("cmdgrafiki", ui::Rect{band.x + band.w - kButtonW, band.y, kButtonW, kButtonHeight},
-                        nullptr, "Графики");
+                        nullptr, words::say("kapitor_band", "Графики"));
     cmdgrafiki->on_click = open_grafiki;
     // The small chart and the charts screen follow the game season by season.
     history().on_change = [] {

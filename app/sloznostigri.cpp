@@ -1,5 +1,6 @@
 #include "app/sloznostigri.h"
 
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/layout_metrics.h"
 
@@ -19,13 +20,14 @@ constexpr ui::Rect option(int column) {
 }  // namespace
 
 sloznostigri::sloznostigri()
-    : Form(kName, "Сложность игры", {kWidth, kGoTop + kButtonHeight + kMargin}, {.close_box = false}) {
-    Option1 = add<ui::OptionButton>("Option1", option(0), nullptr, "Легко");
-    Option2 = add<ui::OptionButton>("Option2", option(1), nullptr, "Средне");
-    Option3 = add<ui::OptionButton>("Option3", option(2), nullptr, "Трудно");
+    : Form(kName, words::say("sloznostigri", "Сложность игры"), {kWidth, kGoTop + kButtonHeight + kMargin},
+           {.close_box = false}) {
+    Option1 = add<ui::OptionButton>("Option1", option(0), nullptr, words::say("sloznostigri", "Легко"));
+    Option2 = add<ui::OptionButton>("Option2", option(1), nullptr, words::say("sloznostigri", "Средне"));
+    Option3 = add<ui::OptionButton>("Option3", option(2), nullptr, words::say("sloznostigri", "Трудно"));
     Option1->select();
     auto* cmdgo = add<ui::Button>("cmdgo", ui::Rect{kMargin, kGoTop, kWidth - 2 * kMargin, kButtonHeight},
-                                  nullptr, "Играть");
+                                  nullptr, words::say("sloznostigri", "Играть"));
     cmdgo->on_click = [this] {
         game().sloznost = Option3->selected() ? 3 : Option2->selected() ? 2 : 1;
         discard();

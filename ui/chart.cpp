@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/words/say.h"
 #include "ui/number_text.h"
 
 namespace ui {
@@ -94,14 +95,18 @@ std::string Chart::readout_text(std::size_t index) const {
 }
 
 std::string Chart::summary_text() const {
-    if (points().empty()) return "Сезонов пока нет";
+    if (points().empty()) return words::say("chart", "Сезонов пока нет");
     std::string text = points().front() + " — " + points().back();
     for (const ChartSeries& line : series()) {
         if (line.values.empty()) continue;
         const auto [low, high] = std::minmax_element(line.values.begin(), line.values.end());
-        text += "\n" + line.name + ": первое " + number_text(std::llround(line.values.front())) +
-                ", последнее " + number_text(std::llround(line.values.back())) + ", наименьшее " +
-                number_text(std::llround(*low)) + ", наибольшее " + number_text(std::llround(*high));
+        text += "\n" + words::say("chart", "%1: первое %2, последнее %3, наименьшее %4, наибольшее %5")
+                           .arg(line.name)
+                           .arg(number_text(std::llround(line.values.front())))
+                           .arg(number_text(std::llround(line.values.back())))
+                           .arg(number_text(std::llround(*low)))
+                           .arg(number_text(std::llround(*high)))
+                           .str();
     }
     return text;
 }
@@ -140,7 +145,7 @@ std::string millions(std::int64_t n) {
         text += "," + std::to_string(cents / 10);
         if (cents % 10 != 0) text += std::to_string(cents % 10);
     }
-    return text + " млн";
+    return words::say("chart", "%1 млн").arg(text);
 }
 
 }  // namespace

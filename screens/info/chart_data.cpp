@@ -4,6 +4,7 @@
 
 #include "game/history_fields.h"
 #include "game/items.h"
+#include "screens/info/shown_names.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const std::array<const char*, 7> kMoneyLines{"chistiikapital", "sostoianie",  "n
 std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from) {
     std::vector<std::string> points;
     points.reserve(snaps.size() - from);
-    for (std::size_t i = from; i < snaps.size(); ++i) points.push_back(season_label(snaps[i]));
+    for (std::size_t i = from; i < snaps.size(); ++i) points.push_back(shown_season_label(snaps[i]));
     return points;
 }
 
@@ -39,7 +40,7 @@ std::vector<double> values(const Snapshots& snaps, std::size_t from, Read read) 
 
 ui::ChartSeries field_line(const Snapshots& snaps, std::size_t from, const char* name) {
     const HistoryField& field = *find_history_field(name);
-    return {.name = field.caption,
+    return {.name = shown_caption(field),
             .values = values(snaps, from, [&field](const Snapshot& s) { return field.value(s); })};
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/fame/hall_of_fame_file.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/player_folders.h"
 
@@ -51,7 +52,7 @@ void enter_ended_game() {
     ended->place = enter_game(read.hall, fame_entry(ended->summary, local_time("%d.%m.%Y")));
     if (!ended->place) return;
     if (!read.writable) {
-        ended->write_failure = "старый файл не удалось убрать";
+        ended->write_failure = words::say("fame_keeper", "старый файл не удалось убрать");
         return;
     }
     std::error_code ignored;

@@ -5,8 +5,10 @@
 #include "game/history.h"
 #include "game/history_fields.h"
 #include "game/statement.h"
+#include "game/words/say.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/history_csv.h"
+#include "screens/info/shown_names.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
@@ -48,13 +50,13 @@ struct StatementPart {
     int column;
 };
 constexpr std::array<StatementPart, 3> kParts{{
-    {BookingPart::cash, "frmnalichnie", "Наличные за сезон", 0},
-    {BookingPart::deposit, "frmbank", "Вклад в банке", 1},
-    {BookingPart::loan, "frmkredit", "Кредит", 1},
+    {BookingPart::cash, "frmnalichnie", SAY_LATER("grafiki", "Наличные за сезон"), 0},
+    {BookingPart::deposit, "frmbank", SAY_LATER("grafiki", "Вклад в банке"), 1},
+    {BookingPart::loan, "frmkredit", SAY_LATER("grafiki", "Кредит"), 1},
 }};
 
-constexpr const char* kChartHint =
-    "Стрелки влево и вправо — сезоны, вверх и вниз — линии, пробел включает и выключает линию";
+constexpr const char* kChartHint = SAY_LATER(
+    "grafiki", "Стрелки влево и вправо — сезоны, вверх и вниз — линии, пробел включает и выключает линию");
 
 std::vector<const StatementLine*> shown_lines(BookingPart part) {
     std::vector<const StatementLine*> lines;
@@ -66,41 +68,42 @@ std::vector<const StatementLine*> shown_lines(BookingPart part) {
 
 }  // namespace
 
-grafiki::grafiki() : Form(kName, "Графики", kSize, {.task_bar_entry = false, .resizable = true}) {
-    optdengi =
-        add<ui::OptionButton>("optdengi", ui::Rect{kMargin, kPagesTop, 120, kRowHeight}, nullptr, "Деньги");
+grafiki::grafiki()
+    : Form(kName, words::say("grafiki", "Графики"), kSize, {.task_bar_entry = false, .resizable = true}) {
+    optdengi = add<ui::OptionButton>("optdengi", ui::Rect{kMargin, kPagesTop, 120, kRowHeight}, nullptr,
+                                     words::say("grafiki", "Деньги"));
     optbirja = add<ui::OptionButton>("optbirja", ui::Rect{kMargin + 128, kPagesTop, 120, kRowHeight}, nullptr,
-                                     "Биржа");
+                                     words::say("grafiki", "Биржа"));
     optitogi = add<ui::OptionButton>("optitogi", ui::Rect{kMargin + 256, kPagesTop, 160, kRowHeight}, nullptr,
-                                     "Итоги сезона");
+                                     words::say("grafiki", "Итоги сезона"));
     chdengi = add<ui::Chart>("chdengi", ui::Rect{}, nullptr, ui::ChartStyle{});
     chbirja = add<ui::Chart>("chbirja", ui::Rect{}, nullptr, ui::ChartStyle{});
-    chkmoi = add<ui::CheckBox>("chkmoi", ui::Rect{}, nullptr, "только мои акции");
+    chkmoi = add<ui::CheckBox>("chkmoi", ui::Rect{}, nullptr, words::say("grafiki", "только мои акции"));
     chkmoi->on_click = [this] { chbirja->show_only_emphasized(chkmoi->checked()); };
     chdengi->set_source([](std::size_t from) { return money_chart(history(), from); });
     chbirja->set_source([](std::size_t from) { return exchange_chart(history(), from); });
-    chdengi->set_accessible_name("График денег по сезонам");
-    chbirja->set_accessible_name("График стоимости компаний по сезонам");
+    chdengi->set_accessible_name(words::say("grafiki", "График денег по сезонам"));
+    chbirja->set_accessible_name(words::say("grafiki", "График стоимости компаний по сезонам"));
     build_statement();
-    cmdsave = add<ui::Button>("cmdsave", ui::Rect{}, nullptr, "Сохранить таблицу…");
+    cmdsave = add<ui::Button>("cmdsave", ui::Rect{}, nullptr, words::say("grafiki", "Сохранить таблицу…"));
     cmdsave->on_click = [this] { save_table(); };
-    cmdexit = add<ui::Button>("cmdexit", ui::Rect{}, nullptr, "Выход");
+    cmdexit = add<ui::Button>("cmdexit", ui::Rect{}, nullptr, words::say("grafiki", "Выход"));
     cmdexit->on_click = [this] { discard(); };
     optdengi->on_click = [this] { show_page(0); };
     optbirja->on_click = [this] { show_page(1); };
     optitogi->on_click = [this] { show_page(2); };
     txthelp_ = add<ui::TextField>("txthelp", ui::Rect{}, nullptr, ui::fields::kHintLine);
-    txthelp_->set_accessible_name("Подсказка");
-    hint_on(optdengi, "Наличные, вклад, кредит и состояние по сезонам");
-    hint_on(optbirja, "Стоимость десяти компаний по сезонам");
-    hint_on(optitogi, "Откуда пришли и куда ушли деньги за сезон");
-    hint_on(chdengi, kChartHint);
-    hint_on(chbirja, kChartHint);
-    hint_on(chkmoi, "Показать только компании, в которых у вас есть доля");
-    hint_on(cmdprev, "Итоги предыдущего сезона (PgUp)");
-    hint_on(cmdnext, "Итоги следующего сезона (PgDown)");
-    hint_on(cmdsave, "Сохранить все сезоны таблицей для электронных таблиц");
-    hint_on(cmdexit, "Закрыть графики");
+    txthelp_->set_accessible_name(words::say("grafiki", "Подсказка"));
+    hint_on(optdengi, words::say("grafiki", "Наличные, вклад, кредит и состояние по сезонам"));
+    hint_on(optbirja, words::say("grafiki", "Стоимость десяти компаний по сезонам"));
+    hint_on(optitogi, words::say("grafiki", "Откуда пришли и куда ушли деньги за сезон"));
+    hint_on(chdengi, words::say("grafiki", kChartHint));
+    hint_on(chbirja, words::say("grafiki", kChartHint));
+    hint_on(chkmoi, words::say("grafiki", "Показать только компании, в которых у вас есть доля"));
+    hint_on(cmdprev, words::say("grafiki", "Итоги предыдущего сезона (PgUp)"));
+    hint_on(cmdnext, words::say("grafiki", "Итоги следующего сезона (PgDown)"));
+    hint_on(cmdsave, words::say("grafiki", "Сохранить все сезоны таблицей для электронных таблиц"));
+    hint_on(cmdexit, words::say("grafiki", "Закрыть графики"));
     lay_out(kSize);
 }
 
@@ -153,12 +156,12 @@ void grafiki::build_statement() {
     lblsezon = add<ui::Label>("lblsezon", ui::Rect{kMargin, kChartTop + kLabelDrop, 440, 20}, nullptr, "");
     statement_controls_ = {lblsezon};
     for (const StatementPart& part : kParts) {
-        auto* frame = add<ui::Frame>(part.frame, ui::Rect{}, nullptr, part.caption);
+        auto* frame = add<ui::Frame>(part.frame, ui::Rect{}, nullptr, words::say("grafiki", part.caption));
         statement_controls_.push_back(frame);
         statement_parts_.push_back({part.column, frame, build_lines(frame, shown_lines(part.part))});
     }
-    cmdprev = add<ui::Button>("cmdprev", ui::Rect{}, nullptr, "◀ Предыдущий сезон");
-    cmdnext = add<ui::Button>("cmdnext", ui::Rect{}, nullptr, "Следующий сезон ▶");
+    cmdprev = add<ui::Button>("cmdprev", ui::Rect{}, nullptr, words::say("grafiki", "◀ Предыдущий сезон"));
+    cmdnext = add<ui::Button>("cmdnext", ui::Rect{}, nullptr, words::say("grafiki", "Следующий сезон ▶"));
     cmdprev->set_shortcut("PgUp");
     cmdnext->set_shortcut("PgDown");
     cmdprev->on_click = [this] { step_season(-1); };
@@ -172,9 +175,10 @@ std::vector<grafiki::ShownLine> grafiki::build_lines(ui::Control* frame,
     std::vector<ShownLine> shown;
     for (const StatementLine* line : lines) {
         const std::string key = line->name;
-        auto* label = add<ui::Label>("lbl" + key, ui::Rect{}, frame, line->caption);
+        const std::string caption = shown_caption(*line);
+        auto* label = add<ui::Label>("lbl" + key, ui::Rect{}, frame, caption);
         auto* figure = add<ui::TextField>("txt" + key, ui::Rect{}, frame, ui::fields::kFigure);
-        figure->set_accessible_name(line->caption);
+        figure->set_accessible_name(caption);
         shown.push_back({line, label, figure});
     }
     return shown;
@@ -216,12 +220,13 @@ void grafiki::show_statement() {
     cmdprev->set_enabled(chosen_ > 1);
     cmdnext->set_enabled(chosen_ + 1 < snaps.size());
     if (chosen_ == 0) {
-        lblsezon->set_caption("Ни один сезон ещё не закончился: итогов пока нет");
+        lblsezon->set_caption(words::say("grafiki", "Ни один сезон ещё не закончился: итогов пока нет"));
         for (const ShownPart& part : statement_parts_) {
             for (const ShownLine& line : part.lines) line.field->set_text("");
         }
     } else {
-        lblsezon->set_caption("Итоги сезона: " + season_label(snaps[chosen_ - 1]));
+        lblsezon->set_caption(
+            words::say("grafiki", "Итоги сезона: %1").arg(shown_season_label(snaps[chosen_ - 1])));
         const Statement st = statement(history(), chosen_);
         for (const ShownPart& part : statement_parts_) {
             for (const ShownLine& line : part.lines) line.field->set_number(line.line->amount(st));
@@ -248,14 +253,16 @@ void grafiki::step_season(int step) {
 }
 
 void grafiki::save_table() {
-    const auto typed = ui::save_file_box("Сохранить таблицу", "deltsar.csv");
+    const auto typed = ui::save_file_box(words::say("grafiki", "Сохранить таблицу"), "deltsar.csv");
     if (!typed) return;
     const auto failure = write_history_csv(csv_path(*typed), history());
     if (failure && failure->replaced) {
-        ui::message_box("Таблица сохранена, но диск не подтвердил запись (" + failure->cause + ")",
-                        "Запись не подтверждена", ui::Icon::warning);
+        ui::message_box(
+            words::say("grafiki", "Таблица сохранена, но диск не подтвердил запись (%1)").arg(failure->cause),
+            words::say("grafiki", "Запись не подтверждена"), ui::Icon::warning);
     } else if (failure) {
-        ui::message_box("Таблица не сохранилась: " + failure->cause, "Ошибка", ui::Icon::error);
+        ui::message_box(words::say("grafiki", "Таблица не сохранилась: %1").arg(failure->cause),
+                        words::say("grafiki", "Ошибка"), ui::Icon::error);
     }
 }
 

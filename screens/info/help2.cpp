@@ -1,5 +1,6 @@
 #include "screens/info/help2.h"
 
+#include "game/words/say.h"
 #include "screens/info/help_text.h"
 #include "ui/layout_metrics.h"
 
@@ -19,7 +20,7 @@ help2::help2() : Form(kName, "HELP2", kSize, {.task_bar_entry = false}) {
         ui::TextFieldStyle{
             .read_only = false, .multi_line = true, .border = true, .window_background = true});
     add<ui::Button>("cmdexit", ui::Rect{kSize.w - kMargin - kExitW, kExitTop, kExitW, kButtonHeight}, nullptr,
-                    "Выход")
+                    words::say("help2", "Выход"))
         ->on_click = [this] { discard(); };
 }
 

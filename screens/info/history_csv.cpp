@@ -5,6 +5,8 @@
 
 #include "game/history_fields.h"
 #include "game/statement.h"
+#include "game/words/say.h"
+#include "screens/info/shown_names.h"
 
 namespace {
 
@@ -21,13 +23,13 @@ std::string cell(const std::string& text) {
 }
 
 std::string header() {
-    std::string row = "Сезон";
+    std::string row = words::say("history_csv", "Сезон");
     for (const HistoryField& field : history_fields()) {
-        if (field.kind == FieldKind::money) row += kSeparator + cell(field.caption);
+        if (field.kind == FieldKind::money) row += kSeparator + cell(shown_caption(field));
     }
-    for (const StatementLine& line : statement_lines()) row += kSeparator + cell(line.caption);
+    for (const StatementLine& line : statement_lines()) row += kSeparator + cell(shown_caption(line));
     for (const HistoryField& field : history_fields()) {
-        if (field.kind == FieldKind::company) row += kSeparator + cell(field.caption);
+        if (field.kind == FieldKind::company) row += kSeparator + cell(shown_caption(field));
     }
     return row;
 }
@@ -35,7 +37,7 @@ std::string header() {
 std::string season_row(const History& history, std::size_t i) {
     const Snapshot& ended = history.snapshots()[i - 1];
     const Snapshot& snap = history.snapshots()[i];
-    std::string row = cell(season_label(ended));
+    std::string row = cell(shown_season_label(ended));
     for (const HistoryField& field : history_fields()) {
         if (field.kind == FieldKind::money) row += kSeparator + std::to_string(field.value(snap));
     }

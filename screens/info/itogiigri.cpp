@@ -4,10 +4,11 @@
 #include <string>
 
 #include "game/fame/summary.h"
-#include "game/season_names.h"
 #include "game/society/ladder.h"
+#include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/grafiki.h"
+#include "screens/info/shown_names.h"
 #include "screens/info/zalslavy.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
@@ -36,40 +37,39 @@ struct Row {
 };
 
 constexpr std::array<Row, 15> kRowsShown{{
-    {"txtimia", "Имя", false},
-    {"txtsloznost", "Сложность", false},
-    {"txtsezoni", "Прожито сезонов", true},
-    {"txtvozrast", "Возраст", true},
-    {"txtkonec", "Чем кончилась игра", false},
-    {"txtpolozenie", "Положение в обществе", false},
-    {"txtsostoianie", "Состояние в конце", true},
-    {"txtkapital", "Чистый капитал", true},
-    {"txtmaksimum", "Наибольшее состояние", false},
-    {"txtluchshii", "Лучший сезон", false},
-    {"txthudshii", "Худший сезон", false},
-    {"txtzdaniia", "Принесла недвижимость", true},
-    {"txtdividendy", "Принесли дивиденды", true},
-    {"txtbirja", "Принесла биржа", true},
-    {"txtkazino", "Принесло казино", true},
+    {"txtimia", SAY_LATER("itogiigri", "Имя"), false},
+    {"txtsloznost", SAY_LATER("itogiigri", "Сложность"), false},
+    {"txtsezoni", SAY_LATER("itogiigri", "Прожито сезонов"), true},
+    {"txtvozrast", SAY_LATER("itogiigri", "Возраст"), true},
+    {"txtkonec", SAY_LATER("itogiigri", "Чем кончилась игра"), false},
+    {"txtpolozenie", SAY_LATER("itogiigri", "Положение в обществе"), false},
+    {"txtsostoianie", SAY_LATER("itogiigri", "Состояние в конце"), true},
+    {"txtkapital", SAY_LATER("itogiigri", "Чистый капитал"), true},
+    {"txtmaksimum", SAY_LATER("itogiigri", "Наибольшее состояние"), false},
+    {"txtluchshii", SAY_LATER("itogiigri", "Лучший сезон"), false},
+    {"txthudshii", SAY_LATER("itogiigri", "Худший сезон"), false},
+    {"txtzdaniia", SAY_LATER("itogiigri", "Принесла недвижимость"), true},
+    {"txtdividendy", SAY_LATER("itogiigri", "Принесли дивиденды"), true},
+    {"txtbirja", SAY_LATER("itogiigri", "Принесла биржа"), true},
+    {"txtkazino", SAY_LATER("itogiigri", "Принесло казино"), true},
 }};
 
 std::string when(const SeasonFigure& f) {
-    return std::to_string(f.amount) + " (" + std::string(season_name(f.sezon)) + " " + std::to_string(f.god) +
-           ")";
+    return std::to_string(f.amount) + " (" + shown_season_name(f.sezon) + " " + std::to_string(f.god) + ")";
 }
 
 std::string season_or_none(const SeasonFigure& f) {
-    return f.god == 0 ? "ни один сезон не кончился" : when(f);
+    return f.god == 0 ? words::say("itogiigri", "ни один сезон не кончился").str() : when(f);
 }
 
 std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
     const std::string rank = rank_name(g.polozenie);
     return {g.imia,
-            difficulty_name(g.sloznost),
+            words::say("summary", difficulty_name(g.sloznost)),
             std::to_string(g.sezoni),
             std::to_string(g.vozrast),
-            ending_name(g.ending),
-            rank.empty() ? std::to_string(g.polozenie) : rank,
+            words::say("summary", ending_name(g.ending)),
+            rank.empty() ? std::to_string(g.polozenie) : words::say("ladder", rank.c_str()).str(),
             std::to_string(g.sostoianie),
             std::to_string(g.chistiikapital),
             when(g.maksimum),
@@ -83,11 +83,16 @@ std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
 
 std::string fame_note(const EndedGame& ended) {
     if (!ended.entered)
-        return "Игра оставлена по «Выходу»: в зал славы она войдёт, только если вы её внесёте.";
-    if (!ended.place) return "В зал славы игра не вошла: десять лучших игр этой сложности богаче.";
-    const std::string place = "Игра вошла в зал славы: " + std::to_string(*ended.place + 1) + "-е место.";
-    if (!ended.write_failure.empty()) return place + " Записать зал не удалось: " + ended.write_failure + ".";
-    return place;
+        return words::say("itogiigri",
+                          "Игра оставлена по «Выходу»: в зал славы она войдёт, только если вы её внесёте.");
+    if (!ended.place)
+        return words::say("itogiigri", "В зал славы игра не вошла: десять лучших игр этой сложности богаче.");
+    const std::size_t place = *ended.place + 1;
+    if (!ended.write_failure.empty())
+        return words::say("itogiigri", "Игра вошла в зал славы: %1-е место. Записать зал не удалось: %2.")
+            .arg(place)
+            .arg(ended.write_failure);
+    return words::say("itogiigri", "Игра вошла в зал славы: %1-е место.").arg(place);
 }
 
 void open_charts() {
@@ -99,14 +104,15 @@ void open_charts() {
 
 }  // namespace
 
-itogiigri::itogiigri() : Form(kName, "Итоги игры", {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+itogiigri::itogiigri()
+    : Form(kName, words::say("itogiigri", "Итоги игры"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
     for (std::size_t i = 0; i < kRowsShown.size(); ++i) {
         const int column = static_cast<int>(i) / kRows;
         const int x = kMargin + column * (kColumnW + kColumnGap);
         const int y = kMargin + static_cast<int>(i) % kRows * kRowHeight;
         add<ui::Label>(std::string("lbl") + (kRowsShown[i].name + 3),
                        ui::Rect{x, y + kLabelDrop, kLabelW, kFieldHeight - kLabelDrop}, nullptr,
-                       kRowsShown[i].caption);
+                       words::say("itogiigri", kRowsShown[i].caption));
         add<ui::TextField>(kRowsShown[i].name, ui::Rect{x + kLabelW + kSpacing, y, kFieldW, kFieldHeight},
                            nullptr, kRowsShown[i].figure ? ui::fields::kFigure : ui::fields::kText);
     }
@@ -115,10 +121,11 @@ itogiigri::itogiigri() : Form(kName, "Итоги игры", {kWidth, kButtonsTop
         return ui::Rect{kWidth - kMargin - (4 - index) * kButtonW - (3 - index) * kSpacing, kButtonsTop,
                         kButtonW, kButtonHeight};
     };
-    cmdvnesti = add<ui::Button>("cmdvnesti", button(0), nullptr, "Внести в зал славы");
-    auto* cmdgrafiki = add<ui::Button>("cmdgrafiki", button(1), nullptr, "Графики");
-    auto* cmdzal = add<ui::Button>("cmdzal", button(2), nullptr, "Зал славы");
-    auto* cmdexit = add<ui::Button>("cmdexit", button(3), nullptr, "Выход");
+    cmdvnesti =
+        add<ui::Button>("cmdvnesti", button(0), nullptr, words::say("itogiigri", "Внести в зал славы"));
+    auto* cmdgrafiki = add<ui::Button>("cmdgrafiki", button(1), nullptr, words::say("itogiigri", "Графики"));
+    auto* cmdzal = add<ui::Button>("cmdzal", button(2), nullptr, words::say("itogiigri", "Зал славы"));
+    auto* cmdexit = add<ui::Button>("cmdexit", button(3), nullptr, words::say("itogiigri", "Выход"));
     cmdvnesti->on_click = [this] {
         enter_ended_game();
         show_fame();

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "game/fame/summary.h"
 #include "game/society/ladder.h"
+#include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
@@ -22,13 +24,13 @@ struct Column {
 
 constexpr std::array<Column, 8> kColumns{{
     {"metka", "", 18, false},
-    {"mesto", "№", 28, true},
-    {"imia", "Имя", 170, false},
-    {"sezoni", "Сезонов", 70, true},
-    {"konec", "Чем кончилась", 160, false},
-    {"sostoianie", "Состояние", kFigureWidth, true},
-    {"polozenie", "Положение", 130, false},
-    {"data", "Дата", 90, false},
+    {"mesto", SAY_LATER("zalslavy", "№"), 28, true},
+    {"imia", SAY_LATER("zalslavy", "Имя"), 170, false},
+    {"sezoni", SAY_LATER("zalslavy", "Сезонов"), 70, true},
+    {"konec", SAY_LATER("zalslavy", "Чем кончилась"), 160, false},
+    {"sostoianie", SAY_LATER("zalslavy", "Состояние"), kFigureWidth, true},
+    {"polozenie", SAY_LATER("zalslavy", "Положение"), 130, false},
+    {"data", SAY_LATER("zalslavy", "Дата"), 90, false},
 }};
 
 constexpr int table_width() {
@@ -44,21 +46,23 @@ constexpr int kRowsTop = kHeadTop + kRowHeight;
 constexpr int kNoteTop = kRowsTop + static_cast<int>(kFamePlaces) * kRowHeight + kSpacing;
 constexpr int kButtonsTop = kNoteTop + kRowHeight + kSpacing;
 constexpr int kButtonW = 100;
-constexpr std::array<const char*, 3> kDifficulties{"Легко", "Средне", "Трудно"};
+constexpr std::array<const char*, 3> kDifficulties{
+    SAY_LATER("zalslavy", "Легко"), SAY_LATER("zalslavy", "Средне"), SAY_LATER("zalslavy", "Трудно")};
 
 std::string ladder_name(i16 polozenie) {
     const std::string name = rank_name(polozenie);
-    return name.empty() ? std::to_string(polozenie) : name;
+    return name.empty() ? std::to_string(polozenie) : words::say("ladder", name.c_str()).str();
 }
 
 }  // namespace
 
-zalslavy::zalslavy() : Form(kName, "Зал славы", {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+zalslavy::zalslavy()
+    : Form(kName, words::say("zalslavy", "Зал славы"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
     for (std::size_t d = 0; d < options_.size(); ++d) {
         const int x = kMargin + static_cast<int>(d) * (kOptionW + kSpacing);
-        options_[d] =
-            add<ui::OptionButton>("Option" + std::to_string(d + 1),
-                                  ui::Rect{x, kMargin, kOptionW, kRowHeight}, nullptr, kDifficulties[d]);
+        options_[d] = add<ui::OptionButton>("Option" + std::to_string(d + 1),
+                                            ui::Rect{x, kMargin, kOptionW, kRowHeight}, nullptr,
+                                            words::say("zalslavy", kDifficulties[d]));
         options_[d]->on_click = [this, d] { show_table(static_cast<i16>(d + 1)); };
     }
     int x = kMargin;
@@ -66,7 +70,7 @@ zalslavy::zalslavy() : Form(kName, "Зал славы", {kWidth, kButtonsTop + k
         if (*c.caption) {
             add<ui::Label>(std::string("lbl") + c.name,
                            ui::Rect{x, kHeadTop + kLabelDrop, c.width, kRowHeight - kLabelDrop}, nullptr,
-                           c.caption);
+                           words::say("zalslavy", c.caption));
         }
         x += c.width + kSpacing;
     }
@@ -88,7 +92,7 @@ zalslavy::zalslavy() : Form(kName, "Зал славы", {kWidth, kButtonsTop + k
                                nullptr, "");
     auto* cmdexit = add<ui::Button>(
         "cmdexit", ui::Rect{kWidth - kMargin - kButtonW, kButtonsTop, kButtonW, kButtonHeight}, nullptr,
-        "Выход");
+        words::say("zalslavy", "Выход"));
     cmdexit->on_click = [this] { discard(); };
     set_default_button(cmdexit);
 }
@@ -113,16 +117,17 @@ void zalslavy::show_table(i16 sloznost) {
         row.mesto->set_text(filled ? std::to_string(i + 1) : "");
         row.imia->set_text(filled ? e->imia : "");
         row.sezoni->set_text(filled ? std::to_string(e->sezoni) : "");
-        row.konec->set_text(filled ? ending_name(e->ending) : "");
+        row.konec->set_text(filled ? words::say("summary", ending_name(e->ending)).str() : "");
         row.sostoianie->set_text(filled ? std::to_string(e->sostoianie) : "");
         row.polozenie->set_text(filled ? ladder_name(e->polozenie) : "");
         row.data->set_text(filled ? e->data : "");
     }
-    std::string note = table.empty() ? "Здесь пока никого нет." : "";
-    if (marked) note = "► ваша игра: " + std::to_string(*ended->place + 1) + "-е место.";
+    std::string note = table.empty() ? words::say("zalslavy", "Здесь пока никого нет.").str() : "";
+    if (marked) note = words::say("zalslavy", "► ваша игра: %1-е место.").arg(*ended->place + 1);
     const auto& fame = module1().fame;
     if (fame.set_aside > 0)
-        note += " Испорченный файл зала славы отложен: " +
-                std::filesystem::path(fame.last_set_aside).filename().string();
+        note += " " + words::say("zalslavy", "Испорченный файл зала славы отложен: %1")
+                          .arg(std::filesystem::path(fame.last_set_aside).filename().string())
+                          .str();
     lblnovaia->set_caption(note);
 }

@@ -8,6 +8,7 @@ set(PERSIST_FUZZ_SOURCES
   ${CMAKE_SOURCE_DIR}/game/files/file_system_calls.cpp
   ${CMAKE_SOURCE_DIR}/game/files/not_a_file.cpp
   ${CMAKE_SOURCE_DIR}/ui/file_errors.cpp
+  ${CMAKE_SOURCE_DIR}/game/words/say.cpp
   ${CMAKE_SOURCE_DIR}/game/save/save_format.cpp
   ${CMAKE_SOURCE_DIR}/ui/cp1251.cpp
   ${CMAKE_SOURCE_DIR}/game/state_table.cpp)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/words/say.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
@@ -13,7 +14,8 @@ namespace ui::qt {
 namespace {
 
 constexpr double kInset = 4;
-constexpr const char* kNoSeasonsYet = "График состояния появится после первого сезона";
+constexpr const char* kNoSeasonsYet =
+    SAY_LATER("sparkline_view", "График состояния появится после первого сезона");
 
 // The range of the shown lines, which takes in zero only when a line reaches it.
 std::pair<double, double> value_range(const std::vector<ChartSeries>& series) {
@@ -84,7 +86,8 @@ void SparklineView::paintEvent(QPaintEvent*) {
     if (count < 2) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
         painter.drawText(rect().adjusted(kInset, kInset, -kInset, -kInset),
-                         Qt::AlignCenter | Qt::TextWordWrap, qstr(kNoSeasonsYet));
+                         Qt::AlignCenter | Qt::TextWordWrap,
+                         qstr(words::say("sparkline_view", kNoSeasonsYet)));
         return;
     }
     const Scale sc = scale();
