@@ -50,7 +50,7 @@ constexpr std::array<StaffAccident, 2> kStaffAccidents{{
     {StaffIndex::ohrana, 9, SAY_LATER("accidents", "Охрану расстреляла из базук местная банда")},
 }};
 
-// The news waits for this season's report, kept in Russian as the save keeps it and said when it is shown.
+// The news waits for this season's report in the state, in Russian; the report says it.
 void leave_news(i16& flag, std::string& text, std::string_view news) {
     flag = -1;
     text = std::string(news);

@@ -10,8 +10,7 @@
 
 namespace {
 
-// The accidents' news of this season go first, in slot order, and only once. A text that a loaded file
-// brought and the game never wrote is shown as it stands.
+// The accidents' news of this season go first, in slot order, and only once.
 void print_pending(GameState& s, Effects& fx, i16& flag, const std::string& text) {
     if (flag != -1) return;
     report_line(s, fx, words::say("accidents", text.c_str()));
