@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/words/say.h"
+
 // The money moves of a program run, each added by the rule that moves the money. They only grow, so a
 // load or a new game needs no reset: the history takes the difference from one snapshot to the next.
 // No save keeps them.
@@ -45,29 +47,32 @@ struct BookingLine {
 };
 
 inline constexpr std::array<BookingLine, 23> kBookingLines{{
-    {"dohod", "Доход от недвижимости", BookingPart::cash, &Bookings::dohod},
-    {"dividendy", "Дивиденды по акциям", BookingPart::cash, &Bookings::dividendy},
-    {"rashod", "Содержание и зарплата", BookingPart::cash, &Bookings::rashod},
-    {"avarii", "Аварии: вынужденные продажи", BookingPart::cash, &Bookings::avarii},
-    {"ulica", "Улица: украдено", BookingPart::cash, &Bookings::ulica},
-    {"gospital", "Госпитализация", BookingPart::cash, &Bookings::gospital},
-    {"pokupki", "Куплено имущества", BookingPart::cash, &Bookings::pokupki},
-    {"prodazi", "Продано имущества", BookingPart::cash, &Bookings::prodazi},
-    {"nayom", "Наём персонала и рабочих", BookingPart::cash, &Bookings::nayom},
-    {"vklad", "Положено на вклад", BookingPart::cash, &Bookings::vklad},
-    {"snyatie", "Снято со вклада", BookingPart::cash, &Bookings::snyatie},
-    {"vzyatkredit", "Взято в кредит", BookingPart::cash, &Bookings::vzyatkredit},
-    {"vozvratkredita", "Возвращено банку", BookingPart::cash, &Bookings::vozvratkredita},
-    {"akciipokupka", "Куплено акций", BookingPart::cash, &Bookings::akciipokupka},
-    {"akciiprodaza", "Продано акций", BookingPart::cash, &Bookings::akciiprodaza},
-    {"vhod", "Вход в казино", BookingPart::cash, &Bookings::vhod},
-    {"fishkikupleni", "Куплено фишек", BookingPart::cash, &Bookings::fishkikupleni},
-    {"fishkiobmen", "Фишки и деньги из казино", BookingPart::cash, &Bookings::fishkiobmen},
-    {"bankshagi", "Ваши вклады и снятия", BookingPart::deposit, &Bookings::bankshagi},
-    {"procenti", "Проценты на вклад", BookingPart::deposit, &Bookings::procenti},
-    {"ograblenie", "Ограбление банка", BookingPart::deposit, &Bookings::ograblenie},
-    {"kreditshagi", "Ваши займы и возвраты", BookingPart::loan, &Bookings::kreditshagi},
-    {"rostkredita", "Рост кредита", BookingPart::loan, &Bookings::rostkredita},
+    {"dohod", SAY_LATER("bookings", "Доход от недвижимости"), BookingPart::cash, &Bookings::dohod},
+    {"dividendy", SAY_LATER("bookings", "Дивиденды по акциям"), BookingPart::cash, &Bookings::dividendy},
+    {"rashod", SAY_LATER("bookings", "Содержание и зарплата"), BookingPart::cash, &Bookings::rashod},
+    {"avarii", SAY_LATER("bookings", "Аварии: вынужденные продажи"), BookingPart::cash, &Bookings::avarii},
+    {"ulica", SAY_LATER("bookings", "Улица: украдено"), BookingPart::cash, &Bookings::ulica},
+    {"gospital", SAY_LATER("bookings", "Госпитализация"), BookingPart::cash, &Bookings::gospital},
+    {"pokupki", SAY_LATER("bookings", "Куплено имущества"), BookingPart::cash, &Bookings::pokupki},
+    {"prodazi", SAY_LATER("bookings", "Продано имущества"), BookingPart::cash, &Bookings::prodazi},
+    {"nayom", SAY_LATER("bookings", "Наём персонала и рабочих"), BookingPart::cash, &Bookings::nayom},
+    {"vklad", SAY_LATER("bookings", "Положено на вклад"), BookingPart::cash, &Bookings::vklad},
+    {"snyatie", SAY_LATER("bookings", "Снято со вклада"), BookingPart::cash, &Bookings::snyatie},
+    {"vzyatkredit", SAY_LATER("bookings", "Взято в кредит"), BookingPart::cash, &Bookings::vzyatkredit},
+    {"vozvratkredita", SAY_LATER("bookings", "Возвращено банку"), BookingPart::cash,
+     &Bookings::vozvratkredita},
+    {"akciipokupka", SAY_LATER("bookings", "Куплено акций"), BookingPart::cash, &Bookings::akciipokupka},
+    {"akciiprodaza", SAY_LATER("bookings", "Продано акций"), BookingPart::cash, &Bookings::akciiprodaza},
+    {"vhod", SAY_LATER("bookings", "Вход в казино"), BookingPart::cash, &Bookings::vhod},
+    {"fishkikupleni", SAY_LATER("bookings", "Куплено фишек"), BookingPart::cash, &Bookings::fishkikupleni},
+    {"fishkiobmen", SAY_LATER("bookings", "Фишки и деньги из казино"), BookingPart::cash,
+     &Bookings::fishkiobmen},
+    {"bankshagi", SAY_LATER("bookings", "Ваши вклады и снятия"), BookingPart::deposit, &Bookings::bankshagi},
+    {"procenti", SAY_LATER("bookings", "Проценты на вклад"), BookingPart::deposit, &Bookings::procenti},
+    {"ograblenie", SAY_LATER("bookings", "Ограбление банка"), BookingPart::deposit, &Bookings::ograblenie},
+    {"kreditshagi", SAY_LATER("bookings", "Ваши займы и возвраты"), BookingPart::loan,
+     &Bookings::kreditshagi},
+    {"rostkredita", SAY_LATER("bookings", "Рост кредита"), BookingPart::loan, &Bookings::rostkredita},
 }};
 
 // What was booked from `before` to `after`, line by line.

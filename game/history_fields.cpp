@@ -4,8 +4,19 @@
 #include <type_traits>
 
 #include "game/season_names.h"
+#include "game/words/say.h"
 
 namespace {
+
+// A company's figures are named after it; the Russian caption stays as the table makes it, the shown one
+// is said with the company's name in its place.
+constexpr const char* kValueCaption = SAY_LATER("history_fields", "Стоимость %1");
+constexpr const char* kStakeCaption = SAY_LATER("history_fields", "% %1");
+
+std::string with_company(std::string_view caption, std::string_view company) {
+    std::string text(caption);
+    return text.replace(text.find("%1"), 2, company);
+}
 
 template <typename Figure>
 bool fits(std::int64_t value) {
@@ -51,27 +62,30 @@ bool write_booked(Snapshot& snap, std::size_t line, std::int64_t value) {
 
 std::vector<HistoryField> make_fields() {
     std::vector<HistoryField> fields{
-        {"god", "Год", FieldKind::calendar, read_figure<&Snapshot::god>, write_figure<&Snapshot::god>},
-        {"sezon", "Номер сезона", FieldKind::calendar, read_figure<&Snapshot::sezon>,
-         write_figure<&Snapshot::sezon>},
-        {"nalichnie", "Наличные", FieldKind::money, read_figure<&Snapshot::nalichnie>,
-         write_figure<&Snapshot::nalichnie>},
-        {"bank", "В банке", FieldKind::money, read_figure<&Snapshot::bank>, write_figure<&Snapshot::bank>},
-        {"kredit", "Кредит", FieldKind::money, read_figure<&Snapshot::kredit>,
+        {"god", SAY_LATER("history_fields", "Год"), FieldKind::calendar, read_figure<&Snapshot::god>,
+         write_figure<&Snapshot::god>},
+        {"sezon", SAY_LATER("history_fields", "Номер сезона"), FieldKind::calendar,
+         read_figure<&Snapshot::sezon>, write_figure<&Snapshot::sezon>},
+        {"nalichnie", SAY_LATER("history_fields", "Наличные"), FieldKind::money,
+         read_figure<&Snapshot::nalichnie>, write_figure<&Snapshot::nalichnie>},
+        {"bank", SAY_LATER("history_fields", "В банке"), FieldKind::money, read_figure<&Snapshot::bank>,
+         write_figure<&Snapshot::bank>},
+        {"kredit", SAY_LATER("history_fields", "Кредит"), FieldKind::money, read_figure<&Snapshot::kredit>,
          write_figure<&Snapshot::kredit>},
-        {"nedvizimost", "Недвижимость", FieldKind::money, read_figure<&Snapshot::nedvizimost>,
-         write_figure<&Snapshot::nedvizimost>},
-        {"sostoianie", "Состояние", FieldKind::money, read_figure<&Snapshot::sostoianie>,
-         write_figure<&Snapshot::sostoianie>},
-        {"akcii", "Акции", FieldKind::money, read_figure<&Snapshot::akcii>, write_figure<&Snapshot::akcii>},
-        {"chistiikapital", "Чистый капитал", FieldKind::money, read_figure<&Snapshot::chistiikapital>,
-         write_figure<&Snapshot::chistiikapital>},
-        {"dohod", "Доход в сезон", FieldKind::outlook, read_figure<&Snapshot::dohod>,
-         write_figure<&Snapshot::dohod>},
-        {"rashod", "Расход в сезон", FieldKind::outlook, read_figure<&Snapshot::rashod>,
-         write_figure<&Snapshot::rashod>},
-        {"dividendy", "Дивиденды", FieldKind::outlook, read_figure<&Snapshot::dividendy>,
-         write_figure<&Snapshot::dividendy>},
+        {"nedvizimost", SAY_LATER("history_fields", "Недвижимость"), FieldKind::money,
+         read_figure<&Snapshot::nedvizimost>, write_figure<&Snapshot::nedvizimost>},
+        {"sostoianie", SAY_LATER("history_fields", "Состояние"), FieldKind::money,
+         read_figure<&Snapshot::sostoianie>, write_figure<&Snapshot::sostoianie>},
+        {"akcii", SAY_LATER("history_fields", "Акции"), FieldKind::money, read_figure<&Snapshot::akcii>,
+         write_figure<&Snapshot::akcii>},
+        {"chistiikapital", SAY_LATER("history_fields", "Чистый капитал"), FieldKind::money,
+         read_figure<&Snapshot::chistiikapital>, write_figure<&Snapshot::chistiikapital>},
+        {"dohod", SAY_LATER("history_fields", "Доход в сезон"), FieldKind::outlook,
+         read_figure<&Snapshot::dohod>, write_figure<&Snapshot::dohod>},
+        {"rashod", SAY_LATER("history_fields", "Расход в сезон"), FieldKind::outlook,
+         read_figure<&Snapshot::rashod>, write_figure<&Snapshot::rashod>},
+        {"dividendy", SAY_LATER("history_fields", "Дивиденды"), FieldKind::outlook,
+         read_figure<&Snapshot::dividendy>, write_figure<&Snapshot::dividendy>},
     };
     for (std::size_t line = 0; line < kBookingLines.size(); ++line) {
         const BookingLine& booking = kBookingLines[line];
@@ -80,12 +94,12 @@ std::vector<HistoryField> make_fields() {
     }
     for (std::size_t c = 0; c < kCompanies; ++c) {
         const CompanyInfo& company = kCompanyInfo[c];
-        fields.push_back({"stoimost" + std::string(company.key), "Стоимость " + std::string(company.shown),
+        fields.push_back({"stoimost" + std::string(company.key), with_company(kValueCaption, company.shown),
                           FieldKind::company, read_stoimost, write_company<&Snapshot::stoimost>, c});
     }
     for (std::size_t c = 0; c < kCompanies; ++c) {
         const CompanyInfo& company = kCompanyInfo[c];
-        fields.push_back({"pr" + std::string(company.key), "% " + std::string(company.shown),
+        fields.push_back({"pr" + std::string(company.key), with_company(kStakeCaption, company.shown),
                           FieldKind::company, read_pr, write_company<&Snapshot::pr>, c});
     }
     return fields;
@@ -107,4 +121,21 @@ const HistoryField* find_history_field(std::string_view name) {
 
 std::string season_label(const Snapshot& snap) {
     return std::string(season_name(snap.sezon)) + " " + std::to_string(snap.god);
+}
+
+std::string shown_season_label(const Snapshot& snap) {
+    return shown_season_name(season_name(snap.sezon)) + " " + std::to_string(snap.god);
+}
+
+std::string shown_caption(const HistoryField& field) {
+    switch (field.kind) {
+        case FieldKind::booked:
+            return words::say("bookings", kBookingLines[field.index].caption);
+        case FieldKind::company: {
+            const char* caption = field.read == read_stoimost ? kValueCaption : kStakeCaption;
+            return words::say("history_fields", caption).arg(kCompanyInfo[field.index].shown);
+        }
+        default:
+            return words::say("history_fields", field.caption.c_str());
+    }
 }

@@ -31,5 +31,10 @@ struct HistoryField {
 const std::vector<HistoryField>& history_fields();
 const HistoryField* find_history_field(std::string_view name);
 
-// The season a snapshot was taken in, as the charts name it: "Весна 1999".
+// The season a snapshot was taken in: "Весна 1999", in Russian whatever the player reads, as the export
+// writes it; the shown label is the one the player reads.
 std::string season_label(const Snapshot& snap);
+std::string shown_season_label(const Snapshot& snap);
+
+// The figure's column header as the player reads it; `caption` itself stays the Russian one.
+std::string shown_caption(const HistoryField& field);

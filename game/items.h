@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/words/say.h"
+
 // The fixed orders of the per-item groups; every row, table and save-file group follows them.
 enum class CompanyIndex { microsoft, ibm, mara, oil, microsystem, creative, ntt, gramada, misumi, kodak };
 enum class BuildingIndex { bar, zabegalovka, dom, hotel3, hotel4, hotel5, airport, fabrika, zavod };
@@ -74,30 +76,30 @@ inline constexpr std::array<CompanyInfo, kCompanies> kCompanyInfo{{
 }};
 
 inline constexpr std::array<BuildingInfo, kBuildings> kBuildingInfo{{
-    {"bar", "Бар", "cenabara"},
-    {"zabegalovka", "Забегаловка", "cenazabegalovki"},
-    {"dom", "Дом", "cenadoma"},
-    {"hotel3", "Отель***", "cenahotel3"},
-    {"hotel4", "Отель****", "cenahotel4"},
-    {"hotel5", "Отель*****", "cenahotel5"},
-    {"airport", "Аэропорт", "cenaairporta"},
-    {"fabrika", "Фабрика", "cenafabriki"},
-    {"zavod", "Завод", "cenazavoda"},
+    {"bar", SAY_LATER("items", "Бар"), "cenabara"},
+    {"zabegalovka", SAY_LATER("items", "Забегаловка"), "cenazabegalovki"},
+    {"dom", SAY_LATER("items", "Дом"), "cenadoma"},
+    {"hotel3", SAY_LATER("items", "Отель***"), "cenahotel3"},
+    {"hotel4", SAY_LATER("items", "Отель****"), "cenahotel4"},
+    {"hotel5", SAY_LATER("items", "Отель*****"), "cenahotel5"},
+    {"airport", SAY_LATER("items", "Аэропорт"), "cenaairporta"},
+    {"fabrika", SAY_LATER("items", "Фабрика"), "cenafabriki"},
+    {"zavod", SAY_LATER("items", "Завод"), "cenazavoda"},
 }};
 
 inline constexpr std::array<PossessionInfo, kPossessions> kPossessionInfo{{
-    {"motocikl", "Мотоцикл"},
-    {"car", "Машина"},
-    {"home", "Квартира"},
-    {"willa", "Вилла"},
-    {"air", "Самолёт"},
-    {"castle", "Дворец"},
+    {"motocikl", SAY_LATER("items", "Мотоцикл")},
+    {"car", SAY_LATER("items", "Машина")},
+    {"home", SAY_LATER("items", "Квартира")},
+    {"willa", SAY_LATER("items", "Вилла")},
+    {"air", SAY_LATER("items", "Самолёт")},
+    {"castle", SAY_LATER("items", "Дворец")},
 }};
 
 inline constexpr std::array<StaffInfo, kStaffKinds> kStaffInfo{{
-    {"vrach", "Врач"},
-    {"advokat", "Адвокат"},
-    {"ohrana", "Охрана"},
+    {"vrach", SAY_LATER("items", "Врач")},
+    {"advokat", SAY_LATER("items", "Адвокат")},
+    {"ohrana", SAY_LATER("items", "Охрана")},
 }};
 
 inline const CompanyInfo& info(CompanyIndex c) {

@@ -2,14 +2,17 @@
 
 #include <array>
 
+#include "game/season_names.h"
+#include "game/words/say.h"
+
 std::string difficulty_text(i16 sloznost) {
     switch (sloznost) {
         case 1:
-            return "Легко";
+            return words::say("new_game", "Легко");
         case 2:
-            return "Нормально";
+            return words::say("new_game", "Нормально");
         case 3:
-            return "Трудно";
+            return words::say("new_game", "Трудно");
         default:
             return "";
     }
@@ -28,7 +31,7 @@ GameState start_values(const GameState& kept) {
     s.normakredita = 5000;
     s.sezon = 1;
     s.god = 1999;
-    s.vremia = "Весна";
+    s.vremia = season_name(s.sezon);
     for (CompanyIndex c : kAllCompanies) s.companies[c].stoimost = info(c).start_value;
     static constexpr std::array<i32, 3> kStartCash{100000, 200000, 300000};
     s.nalichnie =

@@ -11,5 +11,5 @@ GameState start_values(const GameState& kept);
 // The cheat names: exact, case-sensitive comparison of the whole name.
 void kodi(GameState& s);
 
-// "Легко", "Нормально" or "Трудно".
+// "Легко", "Нормально" or "Трудно", as the player reads it.
 std::string difficulty_text(i16 sloznost);

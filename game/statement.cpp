@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "game/words/say.h"
+
 namespace {
 
 std::int64_t cash_lines(const Bookings& b) {
@@ -31,21 +33,25 @@ void add_booked(std::vector<StatementLine>& lines, BookingPart part) {
 
 // The booked lines in their order, each part opened by its start and closed by its end.
 std::array<StatementLine, kStatementLineCount> make_lines() {
-    std::vector<StatementLine> lines{
-        own("nachalo", "Наличные в начале сезона", BookingPart::cash, &Statement::nachalo)};
+    std::vector<StatementLine> lines{own("nachalo", SAY_LATER("statement", "Наличные в начале сезона"),
+                                         BookingPart::cash, &Statement::nachalo)};
     add_booked(lines, BookingPart::cash);
-    lines.push_back(own("proisshestvia", "Происшествия и улица, всего", BookingPart::cash,
-                        &Statement::proisshestvia, true));
-    lines.push_back(own("sdelki", "Не разнесено по строкам", BookingPart::cash, &Statement::sdelki));
-    lines.push_back(own("konec", "Наличные в конце сезона", BookingPart::cash, &Statement::konec));
-    lines.push_back(
-        own("banknachalo", "Вклад в начале сезона", BookingPart::deposit, &Statement::banknachalo));
+    lines.push_back(own("proisshestvia", SAY_LATER("statement", "Происшествия и улица, всего"),
+                        BookingPart::cash, &Statement::proisshestvia, true));
+    lines.push_back(own("sdelki", SAY_LATER("statement", "Не разнесено по строкам"), BookingPart::cash,
+                        &Statement::sdelki));
+    lines.push_back(own("konec", SAY_LATER("statement", "Наличные в конце сезона"), BookingPart::cash,
+                        &Statement::konec));
+    lines.push_back(own("banknachalo", SAY_LATER("statement", "Вклад в начале сезона"), BookingPart::deposit,
+                        &Statement::banknachalo));
     add_booked(lines, BookingPart::deposit);
-    lines.push_back(own("bankkonec", "Вклад в конце сезона", BookingPart::deposit, &Statement::bankkonec));
-    lines.push_back(
-        own("kreditnachalo", "Кредит в начале сезона", BookingPart::loan, &Statement::kreditnachalo));
+    lines.push_back(own("bankkonec", SAY_LATER("statement", "Вклад в конце сезона"), BookingPart::deposit,
+                        &Statement::bankkonec));
+    lines.push_back(own("kreditnachalo", SAY_LATER("statement", "Кредит в начале сезона"), BookingPart::loan,
+                        &Statement::kreditnachalo));
     add_booked(lines, BookingPart::loan);
-    lines.push_back(own("kreditkonec", "Кредит в конце сезона", BookingPart::loan, &Statement::kreditkonec));
+    lines.push_back(own("kreditkonec", SAY_LATER("statement", "Кредит в конце сезона"), BookingPart::loan,
+                        &Statement::kreditkonec));
     std::array<StatementLine, kStatementLineCount> table{};
     std::copy(lines.begin(), lines.end(), table.begin());
     return table;
@@ -88,4 +94,8 @@ const StatementLine* find_statement_line(const char* name) {
         if (std::strcmp(line.name, name) == 0) return &line;
     }
     return nullptr;
+}
+
+std::string shown_caption(const StatementLine& line) {
+    return line.own ? words::say("statement", line.caption) : words::say("bookings", line.caption);
 }

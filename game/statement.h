@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "game/history.h"
 
@@ -44,3 +45,5 @@ struct StatementLine {
 inline constexpr std::size_t kStatementLineCount = kBookingLines.size() + 8;
 const std::array<StatementLine, kStatementLineCount>& statement_lines();
 const StatementLine* find_statement_line(const char* name);
+// The line's caption as the player reads it; `caption` itself stays the Russian of the table.
+std::string shown_caption(const StatementLine& line);

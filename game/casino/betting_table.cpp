@@ -2,8 +2,11 @@
 #include <array>
 
 #include "game/casino/visit.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 struct BetPrize {
     const char* message;
@@ -13,12 +16,12 @@ struct BetPrize {
 
 // The prize by the number of bets placed, whichever cell won; the stakes are not returned.
 constexpr std::array<BetPrize, 6> kBetPrizes{{
-    {"Поздравляю, такой выигрыш бывает только раз в жизни", 11, 0},
-    {"Поздравляю, так у нас играют редко", 8, 0},
-    {"Поздравляю, вы выиграли много денег", 7, 0},
-    {"Вы выиграли, удача благосклонна к вам", 7, 0},
-    {"Поздравляю, вы выиграли", 7, 1},
-    {"Поздравляю, выигрыш", 8, 0},
+    {SAY_LATER("betting_table", "Поздравляю, такой выигрыш бывает только раз в жизни"), 11, 0},
+    {SAY_LATER("betting_table", "Поздравляю, так у нас играют редко"), 8, 0},
+    {SAY_LATER("betting_table", "Поздравляю, вы выиграли много денег"), 7, 0},
+    {SAY_LATER("betting_table", "Вы выиграли, удача благосклонна к вам"), 7, 0},
+    {SAY_LATER("betting_table", "Поздравляю, вы выиграли"), 7, 1},
+    {SAY_LATER("betting_table", "Поздравляю, выигрыш"), 8, 0},
 }};
 
 }  // namespace
@@ -26,8 +29,10 @@ constexpr std::array<BetPrize, 6> kBetPrizes{{
 // With no 10-chip unit left, larger units are broken first (tusovka).
 CasinoNotice place_bet(CasinoVisit& v, std::size_t cell) {
     if (v.chips.call[ChipUnit::ten] == 0) break_into_tens(v.chips);
-    if (v.stavki > 5) return {"Ставки больше не принимаются", "Набор закончен"};
-    if (v.chips.call[ChipUnit::ten] <= 0) return {"Нужно хотя бы 10 фишек", "Нет"};
+    if (v.stavki > 5)
+        return {say("betting_table", "Ставки больше не принимаются"), say("betting_table", "Набор закончен")};
+    if (v.chips.call[ChipUnit::ten] <= 0)
+        return {say("betting_table", "Нужно хотя бы 10 фишек"), say("betting_table", "Нет")};
     v.chips.add_units(ChipUnit::ten, -1);
     v.stavka[cell] = -1;
     ++v.stavki;
@@ -35,14 +40,14 @@ CasinoNotice place_bet(CasinoVisit& v, std::size_t cell) {
 }
 
 CasinoNotice spin(CasinoVisit& v, RandomSource& random) {
-    if (v.stavki <= 0) return {"Сделайте свои ставки", "Ставки"};
+    if (v.stavki <= 0) return {say("betting_table", "Сделайте свои ставки"), say("betting_table", "Ставки")};
     v.vipalo = saturate_round<i16>(random.next() * CasinoVisit::kCells);
-    CasinoNotice notice{"К сожалению вы проиграли", "Проигрыш"};
+    CasinoNotice notice{say("betting_table", "К сожалению вы проиграли"), say("betting_table", "Проигрыш")};
     if (v.stavka[static_cast<std::size_t>(v.vipalo)] == -1) {
         // A game holds six bets at most; the table's last row is the top.
         const BetPrize& prize =
             kBetPrizes[static_cast<std::size_t>(std::min<int>(v.stavki, kBetPrizes.size()) - 1)];
-        notice = {prize.message, "Выигрыш"};
+        notice = {say("betting_table", prize.message), say("betting_table", "Выигрыш")};
         v.chips.add_units(ChipUnit::ten, prize.tens);
         v.chips.add_units(ChipUnit::five, prize.fives);
     }

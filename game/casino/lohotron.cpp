@@ -1,8 +1,11 @@
 #include <array>
 
 #include "game/casino/visit.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 struct LohotronPrize {
     LohotronFaces faces;
@@ -12,10 +15,10 @@ struct LohotronPrize {
 
 // The results that pay, in the order they are compared; every other result pays nothing.
 constexpr std::array<LohotronPrize, 4> kLohotronPrizes{{
-    {{smiling, smiling, smiling}, "!!!Вы выиграли!!!:-)", 7},
-    {{neutral, neutral, neutral}, "Поздравляю, вы выиграли :-|", 4},
-    {{sad, sad, sad}, "Выигриш :-(", 1},
-    {{smiling, neutral, sad}, "JACKPOT :-) :-| :-(", 12},
+    {{smiling, smiling, smiling}, SAY_LATER("lohotron", "!!!Вы выиграли!!!:-)"), 7},
+    {{neutral, neutral, neutral}, SAY_LATER("lohotron", "Поздравляю, вы выиграли :-|"), 4},
+    {{sad, sad, sad}, SAY_LATER("lohotron", "Выигриш :-("), 1},
+    {{smiling, neutral, sad}, SAY_LATER("lohotron", "JACKPOT :-) :-| :-("), 12},
 }};
 
 }  // namespace
@@ -28,7 +31,7 @@ bool tusovkaloh(CasinoVisit& v) {
 
 // A pull costs one 5-chip unit.
 LohotronPull pull_lohotron(CasinoVisit& v, RandomSource& random) {
-    if (v.chips.call[ChipUnit::five] <= 0) return {{"Нет фишек", "Нет"}};
+    if (v.chips.call[ChipUnit::five] <= 0) return {{say("lohotron", "Нет фишек"), say("lohotron", "Нет")}};
     v.chips.add_units(ChipUnit::five, -1);
     LohotronPull pull;
     pull.pulled = true;
@@ -38,7 +41,7 @@ LohotronPull pull_lohotron(CasinoVisit& v, RandomSource& random) {
     }
     for (const LohotronPrize& prize : kLohotronPrizes) {
         if (prize.faces != pull.faces) continue;
-        pull.notice = {prize.message, "Выигрыш"};
+        pull.notice = {say("lohotron", prize.message), say("lohotron", "Выигрыш")};
         v.chips.add_units(ChipUnit::five, prize.fives);
         break;
     }

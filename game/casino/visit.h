@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "game/casino/chips.h"
 #include "game/game_state.h"
@@ -24,11 +25,11 @@ struct CasinoVisit {
     std::int64_t kupleno = 0;  // the money spent on chips
 };
 
-// What the player is told after a move: nothing, or a box with its text and title.
+// What the player is told after a move, as the player reads it: nothing, or a box with its text and title.
 struct CasinoNotice {
-    const char* text = nullptr;
-    const char* title = nullptr;
-    explicit operator bool() const { return text != nullptr; }
+    std::string text;
+    std::string title;
+    explicit operator bool() const { return !text.empty(); }
 };
 
 // The visit opens with the cash brought in less the entrance, no chips and no bets; the casino's own luck

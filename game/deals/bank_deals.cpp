@@ -2,12 +2,16 @@
 
 #include "game/deals/money.h"
 #include "game/proverka.h"
+#include "game/words/say.h"
 #include "ui/number_text.h"
+
+using words::say;
 
 void take_loan(GameState& s, i32 step, Effects& fx) {
     if (std::int64_t{s.kredit} + step > s.normakredita) {
-        return fx.message("Больше мы тебе ничего не дадим вот твоя норма: " + ui::number_text(s.normakredita),
-                          "Недадим");
+        return fx.message(say("bank_deals", "Больше мы тебе ничего не дадим вот твоя норма: %1")
+                              .arg(ui::number_text(s.normakredita)),
+                          say("bank_deals", "Недадим"));
     }
     const Moved moved(s);
     s.kredit = sum(s.kredit, step);
@@ -19,7 +23,7 @@ void take_loan(GameState& s, i32 step, Effects& fx) {
 // A step larger than the loan is ignored, so the last of it is paid off in ever smaller steps.
 void repay_loan(GameState& s, i32 step, Effects& fx) {
     if (s.kredit < step) return;
-    if (s.nalichnie < step) return fx.message("Нет денег", "Нет денег");
+    if (s.nalichnie < step) return fx.message(say("bank_deals", "Нет денег"), say("bank_deals", "Нет денег"));
     const Moved moved(s);
     s.kredit = sum(s.kredit, -std::int64_t{step});
     s.nalichnie = sum(s.nalichnie, -std::int64_t{step});

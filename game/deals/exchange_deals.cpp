@@ -3,13 +3,20 @@
 #include "game/deals/money.h"
 #include "game/proverka.h"
 #include "game/season/market.h"
+#include "game/words/say.h"
+
+using words::say;
 
 void buy_stake(GameState& s, CompanyIndex c, Effects& fx) {
     Company& company = s.companies[c];
     if (company.stoimost < 0)
-        return fx.message("Эта компания банкрот, у неё нельзя покупать акции", "Банкрот");
-    if (company.pr >= 100) return fx.message("У вас 100% акций, больше их быть не может", "У вас уже есть");
-    if (s.nalichnie < company.stoimostakcii) return fx.message("Нет наличных", "Нет денег");
+        return fx.message(say("exchange_deals", "Эта компания банкрот, у неё нельзя покупать акции"),
+                          say("exchange_deals", "Банкрот"));
+    if (company.pr >= 100)
+        return fx.message(say("exchange_deals", "У вас 100% акций, больше их быть не может"),
+                          say("exchange_deals", "У вас уже есть"));
+    if (s.nalichnie < company.stoimostakcii)
+        return fx.message(say("exchange_deals", "Нет наличных"), say("exchange_deals", "Нет денег"));
 
     // The old dividend leaves the income and the one for the larger holding comes in.
     s.dohod = sum(s.dohod, -std::int64_t{company.dahod});
@@ -24,7 +31,9 @@ void buy_stake(GameState& s, CompanyIndex c, Effects& fx) {
 
 void sell_stake(GameState& s, CompanyIndex c, Effects& fx) {
     Company& company = s.companies[c];
-    if (company.pr <= 0) return fx.message("У вас 0% акций, меньше их быть не может", "У вас их нет");
+    if (company.pr <= 0)
+        return fx.message(say("exchange_deals", "У вас 0% акций, меньше их быть не может"),
+                          say("exchange_deals", "У вас их нет"));
 
     // The sold percent's share of the dividend, taken with the holding before the sale; the new dividend
     // is not added back.

@@ -3,8 +3,11 @@
 #include "game/deals/deal_tables.h"
 #include "game/deals/money.h"
 #include "game/proverka.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 // Half of the price paid comes back, the sum rounded as a whole.
 void refund_half(GameState& s, i32 kupleno) {
@@ -20,9 +23,12 @@ void buy_building(GameState& s, BuildingIndex b, Effects& fx) {
     Building& item = s.buildings[b];
     const BuildingDeal& d = deal(b);
     const i32 price = item.cena;
-    if (item.flag != 0) return fx.message(std::string(d.owned_text), "Уже есть");
-    if (s.nalichnie < price) return fx.message("Нет наличных", "Нет денег");
-    if (s.rabocii < d.workers_needed) return fx.message(std::string(d.workers_text), "Нет рабочих");
+    if (item.flag != 0)
+        return fx.message(say("deal_tables", d.owned_text.data()), say("property_deals", "Уже есть"));
+    if (s.nalichnie < price)
+        return fx.message(say("property_deals", "Нет наличных"), say("property_deals", "Нет денег"));
+    if (s.rabocii < d.workers_needed)
+        return fx.message(say("deal_tables", d.workers_text.data()), say("property_deals", "Нет рабочих"));
 
     const double upkeep = static_cast<double>(price) * 6 / 100;
     item.kupleno = price;
@@ -58,8 +64,10 @@ void buy_possession(GameState& s, PossessionIndex p, Effects& fx) {
     Possession& item = s.possessions[p];
     const PossessionDeal& d = deal(p);
     const i32 price = item.cena;
-    if (item.flag != 0) return fx.message(std::string(d.owned_text), "Нельзя");
-    if (s.nalichnie < price) return fx.message(std::string(d.no_money_text), "Нет денег");
+    if (item.flag != 0)
+        return fx.message(say("deal_tables", d.owned_text.data()), say("property_deals", "Нельзя"));
+    if (s.nalichnie < price)
+        return fx.message(say("deal_tables", d.no_money_text.data()), say("property_deals", "Нет денег"));
 
     const double upkeep = static_cast<double>(price) * d.upkeep_percent / 100;
     item.rashod = rounded(upkeep);

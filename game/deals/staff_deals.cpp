@@ -3,8 +3,11 @@
 #include "game/deals/deal_tables.h"
 #include "game/deals/money.h"
 #include "game/proverka.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 constexpr i16 kMostWorkers = 50;
 
@@ -19,8 +22,10 @@ void hire_staff(GameState& s, StaffIndex kind, Effects& fx) {
     Staff& member = s.staff[kind];
     const StaffDeal& d = deal(kind);
     const i32 price = member.cena;
-    if (member.flag != 0) return fx.message(std::string(d.owned_text), "Нельзя");
-    if (s.nalichnie < price) return fx.message(std::string(d.no_money_text), "Нет денег");
+    if (member.flag != 0)
+        return fx.message(say("deal_tables", d.owned_text.data()), say("staff_deals", "Нельзя"));
+    if (s.nalichnie < price)
+        return fx.message(say("deal_tables", d.no_money_text.data()), say("staff_deals", "Нет денег"));
 
     member.zarplata = rounded(wage_of(price));
     s.rashod = rounded(wage_of(price) + s.rashod);
@@ -46,8 +51,10 @@ void dismiss_staff(GameState& s, StaffIndex kind, Effects& fx) {
 }
 
 void hire_worker(GameState& s, Effects& fx) {
-    if (s.rabociitop > kMostWorkers - 1) return fx.message("Зачем вам столько?", "Зачем?");
-    if (s.nalichnie < s.cenarabochego) return fx.message("Нет наличных", "Нет денег");
+    if (s.rabociitop > kMostWorkers - 1)
+        return fx.message(say("staff_deals", "Зачем вам столько?"), say("staff_deals", "Зачем?"));
+    if (s.nalichnie < s.cenarabochego)
+        return fx.message(say("staff_deals", "Нет наличных"), say("staff_deals", "Нет денег"));
 
     s.rabociitop = static_cast<i16>(s.rabociitop + 1);
     s.rabocii = saturate<i16>(s.rabocii + 1);
@@ -60,7 +67,8 @@ void hire_worker(GameState& s, Effects& fx) {
 }
 
 void dismiss_worker(GameState& s, Effects& fx) {
-    if (s.rabociitop < 1) return fx.message("У вас нет рабочих", "Нет рботников");
+    if (s.rabociitop < 1)
+        return fx.message(say("staff_deals", "У вас нет рабочих"), say("staff_deals", "Нет рботников"));
 
     s.rashod = sum(s.rashod, -std::int64_t{s.rabociizarplata[static_cast<std::size_t>(s.rabociitop)]});
     s.rabocii = saturate<i16>(s.rabocii - 1);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/statement.h"
+#include "game/words/say.h"
 
 namespace {
 
@@ -66,25 +67,25 @@ GameSummary summarize(const GameState& s, const History& history, Ending how) {
     return out;
 }
 
-const char* ending_name(Ending how) {
+std::string ending_name(Ending how) {
     switch (how) {
         case Ending::old_age:
-            return "Смерть от старости";
+            return words::say("summary", "Смерть от старости");
         case Ending::health:
-            return "Подвело здоровье";
+            return words::say("summary", "Подвело здоровье");
         case Ending::accident:
-            return "Несчастный случай";
+            return words::say("summary", "Несчастный случай");
         case Ending::loan_clock:
-            return "Банкротство";
+            return words::say("summary", "Банкротство");
         case Ending::win:
-            return "Победа";
+            return words::say("summary", "Победа");
         case Ending::exit:
-            return "Выход из игры";
+            return words::say("summary", "Выход из игры");
     }
     return "";
 }
 
-const char* difficulty_name(i16 sloznost) {
-    if (sloznost == 2) return "Средне";
-    return sloznost == 3 ? "Трудно" : "Легко";
+std::string difficulty_name(i16 sloznost) {
+    if (sloznost == 2) return words::say("summary", "Средне");
+    return sloznost == 3 ? words::say("summary", "Трудно") : words::say("summary", "Легко");
 }

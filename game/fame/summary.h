@@ -38,7 +38,7 @@ struct GameSummary {
 
 GameSummary summarize(const GameState& s, const History& history, Ending how);
 
-// "Смерть от старости", "Банкротство", "Победа" and the like.
-const char* ending_name(Ending how);
-// "Легко", "Средне" or "Трудно".
-const char* difficulty_name(i16 sloznost);
+// "Смерть от старости", "Банкротство", "Победа" and the like, as the player reads it.
+std::string ending_name(Ending how);
+// "Легко", "Средне" or "Трудно", as the player reads it.
+std::string difficulty_name(i16 sloznost);

@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include "game/words/say.h"
+
 std::optional<std::string> not_a_file(mode_t mode) {
     if (S_ISREG(mode)) return std::nullopt;
-    if (S_ISDIR(mode)) return "это каталог, а не файл";
-    if (S_ISFIFO(mode)) return "это канал, а не файл";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "это устройство, а не файл";
-    if (S_ISSOCK(mode)) return "это сокет, а не файл";
-    return "это не обычный файл";
+    if (S_ISDIR(mode)) return words::say("not_a_file", "это каталог, а не файл");
+    if (S_ISFIFO(mode)) return words::say("not_a_file", "это канал, а не файл");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return words::say("not_a_file", "это устройство, а не файл");
+    if (S_ISSOCK(mode)) return words::say("not_a_file", "это сокет, а не файл");
+    return words::say("not_a_file", "это не обычный файл");
 }

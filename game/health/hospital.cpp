@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "game/proverka.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 constexpr i32 kHospitalPrice = 100000;
 constexpr int kHospitalGain = 2;
@@ -20,12 +23,14 @@ void emergency_hospital(GameState& s, Effects& fx) {
     s.bookings.gospital -= kHospitalPrice;
     const int health = s.zdorovie + kHospitalGain;
     if (health < kTopHealth + kHospitalGain) {
-        fx.message("Ваш уровень здоровья увеличился на 2 пункта", "Здоровье");
+        fx.message(say("hospital", "Ваш уровень здоровья увеличился на 2 пункта"),
+                   say("hospital", "Здоровье"));
         s.zdorovie = saturate<i16>(std::min(health, kTopHealth));
     } else {
-        fx.message("Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому",
-                   "Читать надо");
-        fx.message("Вы только навредили себе", "Здоровье");
+        fx.message(
+            say("hospital", "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому"),
+            say("hospital", "Читать надо"));
+        fx.message(say("hospital", "Вы только навредили себе"), say("hospital", "Здоровье"));
         s.zdorovie = saturate<i16>(health - kOverdosePenalty);
     }
     proverka(s, fx);

@@ -2,6 +2,7 @@
 
 #include "game/files/file_reader.h"
 #include "game/save/save_format.h"
+#include "game/words/say.h"
 
 std::optional<std::string> read_save_file(const std::string& path, GameState& loaded) {
     std::string bytes;
@@ -9,5 +10,5 @@ std::optional<std::string> read_save_file(const std::string& path, GameState& lo
     const auto problem = read_save_file_text(bytes, loaded);
     if (!problem) return std::nullopt;
     if (problem->line == 0) return problem->what;
-    return "строка " + std::to_string(problem->line) + ": " + problem->what;
+    return words::say("save_file", "строка %1: %2").arg(problem->line).arg(problem->what);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/state_table.h"
+#include "game/words/say.h"
 #include "ui/cp1251.h"
 
 namespace {
@@ -98,13 +99,13 @@ FileLines file_lines(std::string_view bytes) {
 template <class T>
 std::optional<std::string> read_number(std::string_view line, const StateVariable& row, T& into) {
     const auto value = whole_number(line);
-    if (!value) return "здесь должно стоять целое число";
+    if (!value) return words::say("save_format", "здесь должно стоять целое число");
     Limit range{row.name, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
     for (const Limit& limit : kLimits) {
         if (limit.name == row.name) range = limit;
     }
     if (*value < range.low || *value > range.high) {
-        return "число вне пределов от " + std::to_string(range.low) + " до " + std::to_string(range.high);
+        return words::say("save_format", "число вне пределов от %1 до %2").arg(range.low).arg(range.high);
     }
     into = static_cast<T>(*value);
     return std::nullopt;
@@ -112,7 +113,8 @@ std::optional<std::string> read_number(std::string_view line, const StateVariabl
 
 std::optional<std::string> read_text(std::string_view line, std::string& into) {
     for (const char c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return "в тексте есть управляющие символы";
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return words::say("save_format", "в тексте есть управляющие символы");
     }
     into = from_cp1251(line);
     return std::nullopt;
@@ -120,7 +122,8 @@ std::optional<std::string> read_text(std::string_view line, std::string& into) {
 
 std::optional<std::string> read_flag(std::string_view line, bool& into) {
     const std::string_view word = trimmed(line);
-    if (word != "True" && word != "False") return "здесь должно стоять True или False";
+    if (word != "True" && word != "False")
+        return words::say("save_format", "здесь должно стоять True или False");
     into = word == "True";
     return std::nullopt;
 }
@@ -152,26 +155,29 @@ std::string save_file_text(GameState& s) {
 }
 
 std::optional<SaveFileProblem> read_save_file_text(std::string_view bytes, GameState& into) {
-    constexpr std::string_view kTooLarge = "файл слишком велик для записанной игры";
-    if (bytes.size() > kMaxSaveFileBytes) return SaveFileProblem{0, std::string(kTooLarge)};
+    const std::string too_large = words::say("save_format", "файл слишком велик для записанной игры");
+    if (bytes.size() > kMaxSaveFileBytes) return SaveFileProblem{0, too_large};
     const FileLines file = file_lines(bytes);
     for (std::size_t i = 0; i < kSaveFileLines; ++i) {
         const int line = static_cast<int>(i) + 1;
         if (i >= file.lines.size()) {
-            return SaveFileProblem{line, "строки нет: файл кончается раньше 166-й строки"};
+            return SaveFileProblem{
+                line, words::say("save_format", "строки нет: файл кончается раньше 166-й строки")};
         }
         const StateVariable& row = *saved_rows()[i];
         if (auto what = read_line(file.lines[i], row, into)) return SaveFileProblem{line, *what};
         // A file cut inside its last value would otherwise load with a shorter number.
         const bool cut = i + 1 == file.lines.size() && !file.last_line_ended;
         if (cut && file.lines[i] != value_form(row.where(into))) {
-            return SaveFileProblem{line, "строка оборвана: нет конца строки, а значение неполное"};
+            return SaveFileProblem{
+                line, words::say("save_format", "строка оборвана: нет конца строки, а значение неполное")};
         }
     }
     if (file.lines.size() > kSaveFileLines) {
-        return SaveFileProblem{kSaveFileLines + 1, "лишняя строка: в записанной игре ровно 166 строк"};
+        return SaveFileProblem{kSaveFileLines + 1,
+                               words::say("save_format", "лишняя строка: в записанной игре ровно 166 строк")};
     }
     // Written again in the game's own form, a compact file grows; what loads must also save.
-    if (save_file_text(into).size() > kMaxSaveFileBytes) return SaveFileProblem{0, std::string(kTooLarge)};
+    if (save_file_text(into).size() > kMaxSaveFileBytes) return SaveFileProblem{0, too_large};
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/die.h"
+#include "game/words/say.h"
 
 namespace {
 
@@ -17,18 +18,25 @@ struct BuildingAccident {
 };
 
 constexpr std::array<BuildingAccident, kBuildings> kBuildingAccidents{{
-    {BuildingIndex::bar, 0, "Бар обонкротился и был продан"},
+    {BuildingIndex::bar, 0, SAY_LATER("accidents", "Бар обонкротился и был продан")},
     {BuildingIndex::zabegalovka, 10,
-     "Полиция нашла в забегаловке наркоманов, в связи с этим забегаловка была продана"},
+     SAY_LATER("accidents",
+               "Полиция нашла в забегаловке наркоманов, в связи с этим забегаловка была продана")},
     {BuildingIndex::dom, 15,
-     "В доме было слишком много тароканов и все жильцы переехали в другое место, дом был продан"},
-    {BuildingIndex::hotel3, 20, "Отель (3-хзвёздочный) ушёл под землю, но перед этим вы его успели продать"},
-    {BuildingIndex::hotel4, 25, "Вы по пьянке продали 4-хзвёздочный отель"},
-    {BuildingIndex::hotel5, 30, "5-тизвёздочный отель не уплотил налоги и был продан на аукционе"},
+     SAY_LATER("accidents",
+               "В доме было слишком много тароканов и все жильцы переехали в другое место, дом был продан")},
+    {BuildingIndex::hotel3, 20,
+     SAY_LATER("accidents", "Отель (3-хзвёздочный) ушёл под землю, но перед этим вы его успели продать")},
+    {BuildingIndex::hotel4, 25, SAY_LATER("accidents", "Вы по пьянке продали 4-хзвёздочный отель")},
+    {BuildingIndex::hotel5, 30,
+     SAY_LATER("accidents", "5-тизвёздочный отель не уплотил налоги и был продан на аукционе")},
     {BuildingIndex::airport, 35,
-     "Террористы захвотили аэропорт и вы быстренько продали его ничего незнающему предпринемателю"},
-    {BuildingIndex::fabrika, 40, "ПОЖАР на фабрике, всё что уцелело было распродано"},
-    {BuildingIndex::zavod, 50, "Завод взорвался из-за ошибки работника, всё что уцелело было распродано"},
+     SAY_LATER(
+         "accidents",
+         "Террористы захвотили аэропорт и вы быстренько продали его ничего незнающему предпринемателю")},
+    {BuildingIndex::fabrika, 40, SAY_LATER("accidents", "ПОЖАР на фабрике, всё что уцелело было распродано")},
+    {BuildingIndex::zavod, 50,
+     SAY_LATER("accidents", "Завод взорвался из-за ошибки работника, всё что уцелело было распродано")},
 }};
 
 struct StaffAccident {
@@ -38,11 +46,11 @@ struct StaffAccident {
 };
 
 constexpr std::array<StaffAccident, 2> kStaffAccidents{{
-    {StaffIndex::vrach, 0, "Врач скончался"},
-    {StaffIndex::ohrana, 9, "Охрану расстреляла из базук местная банда"},
+    {StaffIndex::vrach, 0, SAY_LATER("accidents", "Врач скончался")},
+    {StaffIndex::ohrana, 9, SAY_LATER("accidents", "Охрану расстреляла из базук местная банда")},
 }};
 
-// The news waits for this season's report.
+// The news waits for this season's report in the state, in Russian; the report says it.
 void leave_news(i16& flag, std::string& text, std::string_view news) {
     flag = -1;
     text = std::string(news);
@@ -52,7 +60,7 @@ void bank_robbery(GameState& s, RandomSource& random, int guards) {
     if (roll(random, guards + 140 - 20 * s.sloznost) != 10 || s.bank <= 0) return;
     s.bookings.ograblenie -= s.bank;
     s.bank = 0;
-    leave_news(s.novost1, s.novost1text, "Банк где хронились ваши капиталы ограбили");
+    leave_news(s.novost1, s.novost1text, SAY_LATER("accidents", "Банк где хронились ваши капиталы ограбили"));
 }
 
 // The sale that the box's handler books is the accident's, not the player's.

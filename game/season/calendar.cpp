@@ -5,8 +5,11 @@
 #include "game/proverka.h"
 #include "game/season/endings.h"
 #include "game/season_names.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 constexpr i32 kBankruptcyYears = 10;
 constexpr i32 kWarningYears = 9;
@@ -16,9 +19,11 @@ Outcome count_loan_years(GameState& s, Effects& fx) {
     if (s.kredit > 0) s.godikredita = saturate<i32>(std::int64_t{s.godikredita} + 1);
     if (s.kredit == 0) s.godikredita = 0;
     if (s.godikredita == kBankruptcyYears)
-        return end_of_game(fx, Ending::loan_clock, "Вы бонкрот т.к. вовремя не отдали банку деньги",
-                           "Конец игры");
-    if (s.godikredita == kWarningYears) fx.message("Время отдовать кредит", "Банк");
+        return end_of_game(fx, Ending::loan_clock,
+                           say("calendar", "Вы бонкрот т.к. вовремя не отдали банку деньги"),
+                           say("calendar", "Конец игры"));
+    if (s.godikredita == kWarningYears)
+        fx.message(say("calendar", "Время отдовать кредит"), say("calendar", "Банк"));
     return Outcome::goes_on;
 }
 

@@ -6,13 +6,14 @@
 #include "game/die.h"
 #include "game/season/company_news_table.h"
 #include "game/season/report_line.h"
+#include "game/words/say.h"
 
 namespace {
 
 // The accidents' news of this season go first, in slot order, and only once.
 void print_pending(GameState& s, Effects& fx, i16& flag, const std::string& text) {
     if (flag != -1) return;
-    report_line(s, fx, text);
+    report_line(s, fx, words::say("accidents", text.c_str()));
     flag = 0;
 }
 
@@ -39,6 +40,6 @@ void proverkapogoda(GameState& s, RandomSource& random, Effects& fx) {
     s.kubiknovosti = roll(random, 150);
     for (const CompanyNews* news : lists_holding(s.kubiknovosti)) {
         s.companies[news->company].krizis = news->level;
-        report_line(s, fx, std::string(news->text));
+        report_line(s, fx, words::say("company_news_table", news->text.data()));
     }
 }

@@ -1,8 +1,11 @@
 #include "game/season/endings.h"
 
 #include "game/credits.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 constexpr i16 kFatalAge = 121;
 constexpr i32 kWinningFortune = 10000000;
@@ -17,18 +20,22 @@ Outcome end_of_game(Effects& fx, Ending how, const std::string& text, const std:
 
 Outcome death_of_old_age(const GameState& s, Effects& fx) {
     if (s.vozrast < s.dolgojitie) return Outcome::goes_on;
-    return end_of_game(fx, Ending::old_age, "Вы умерли собственной смертью", "Смерть");
+    return end_of_game(fx, Ending::old_age, say("endings", "Вы умерли собственной смертью"),
+                       say("endings", "Смерть"));
 }
 
 Outcome road_accident(const GameState& s, Effects& fx) {
     if (s.vozrast != kFatalAge) return Outcome::goes_on;
-    return end_of_game(fx, Ending::accident, "В один прекрасный день вас нечайно сбила машина", "Смерть");
+    return end_of_game(fx, Ending::accident,
+                       say("endings", "В один прекрасный день вас нечайно сбила машина"),
+                       say("endings", "Смерть"));
 }
 
 Outcome endgame(const GameState& s, Effects& fx) {
     if (!s.dostignuto || s.sostoianie < kWinningFortune) return Outcome::goes_on;
-    fx.message("Можете похлопать себя по плечу вы прошли игру до конца", "Конец");
+    fx.message(say("endings", "Можете похлопать себя по плечу вы прошли игру до конца"),
+               say("endings", "Конец"));
     return end_of_game(fx, Ending::win,
-                       std::string("Присылайте свои пожелания по E-mail'у ") + credits::kContactEmail,
-                       "Шлите");
+                       say("endings", "Присылайте свои пожелания по E-mail'у %1").arg(credits::kContactEmail),
+                       say("endings", "Шлите"));
 }

@@ -4,8 +4,11 @@
 #include "game/die.h"
 #include "game/season/endings.h"
 #include "game/season/fate.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 // One roll per health level; `change` 0 marks the level at which the winning face kills.
 struct LifespanRoll {
@@ -43,8 +46,10 @@ Outcome proverkanadolgojitie(GameState& s, RandomSource& random, Effects& fx) {
     s.kubik = roll(random, level.faces);
     if (s.kubik != level.wins_on) return Outcome::goes_on;
     if (level.change == 0) {
-        return end_of_game(fx, Ending::health,
-                           "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли", "Смерть");
+        return end_of_game(
+            fx, Ending::health,
+            say("lifespan", "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли"),
+            say("lifespan", "Смерть"));
     }
     s.dolgojitie = saturate<i16>(s.dolgojitie + level.change);
     return Outcome::goes_on;

@@ -11,6 +11,7 @@
 #include "game/season/news.h"
 #include "game/season/prices.h"
 #include "game/season/social_check.h"
+#include "game/season_names.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ Outcome street(const Turn& t) {
 
 // The report is filled by the news draws and waits for "OK"; the next season starts with an empty one.
 Outcome season_report(const Turn& t, const std::string& season, i16 year) {
-    t.fx.begin_report(season, year);
+    t.fx.begin_report(shown_season_name(season), year);
     t.s.strokaitogov = 0;
     for (int i = 0; i < kNewsDraws; ++i) proverkapogoda(t.s, t.random, t.fx);
     return t.fx.show_report();

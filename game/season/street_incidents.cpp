@@ -6,8 +6,11 @@
 #include "game/die.h"
 #include "game/season/endings.h"
 #include "game/season/fate.h"
+#include "game/words/say.h"
 
 namespace {
+
+using words::say;
 
 constexpr i16 kWorstHealth = -5;
 
@@ -20,11 +23,18 @@ struct StreetIncident {
 };
 
 constexpr std::array<StreetIncident, 5> kIncidents{{
-    {4, "Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)", "Драка", 1, 0},
-    {6, "Вас круто побили (Здоровье:-2)", "Драка", 2, 0},
-    {14, "Какой-то мальчишка выхватил у вас бумажник и смотался (Наличные:-3000)", "Украли деньги", 0, 3000},
-    {13, "Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)", "Украли деньги", 0, 5000},
-    {9, "Вас ограбили (Наличные:-7000)", "Украли деньги", 0, 7000},
+    {4, SAY_LATER("street_incidents", "Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)"),
+     SAY_LATER("street_incidents", "Драка"), 1, 0},
+    {6, SAY_LATER("street_incidents", "Вас круто побили (Здоровье:-2)"),
+     SAY_LATER("street_incidents", "Драка"), 2, 0},
+    {14,
+     SAY_LATER("street_incidents", "Какой-то мальчишка выхватил у вас бумажник и смотался (Наличные:-3000)"),
+     SAY_LATER("street_incidents", "Украли деньги"), 0, 3000},
+    {13,
+     SAY_LATER("street_incidents", "Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)"),
+     SAY_LATER("street_incidents", "Украли деньги"), 0, 5000},
+    {9, SAY_LATER("street_incidents", "Вас ограбили (Наличные:-7000)"),
+     SAY_LATER("street_incidents", "Украли деньги"), 0, 7000},
 }};
 
 // A theft never makes the cash negative, and never deepens a debt; the street's line books what was taken.
@@ -40,7 +50,9 @@ void theft(GameState& s, i32 amount) {
 
 // A beating at the bottom of health kills; a heavy one at -4 stops at the bottom.
 Outcome beating(GameState& s, Effects& fx, i16 loss) {
-    if (s.zdorovie == kWorstHealth) return end_of_game(fx, Ending::health, "Вас подвело здоровье", "Смерть");
+    if (s.zdorovie == kWorstHealth)
+        return end_of_game(fx, Ending::health, say("street_incidents", "Вас подвело здоровье"),
+                           say("street_incidents", "Смерть"));
     s.zdorovie = std::max(kWorstHealth, saturate<i16>(s.zdorovie - loss));
     return Outcome::goes_on;
 }
@@ -52,7 +64,8 @@ Outcome pizdelka(GameState& s, RandomSource& random, Effects& fx) {
     const auto incident = std::find_if(kIncidents.begin(), kIncidents.end(),
                                        [&](const StreetIncident& i) { return i.face == s.kubikdraka; });
     if (incident == kIncidents.end()) return Outcome::goes_on;
-    fx.message(std::string(incident->text), std::string(incident->title));
+    fx.message(say("street_incidents", incident->text.data()),
+               say("street_incidents", incident->title.data()));
     if (incident->theft > 0) {
         theft(s, incident->theft);
         return Outcome::goes_on;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "game/words/say.h"
+
 namespace {
 
 struct Rank {
@@ -12,12 +14,12 @@ struct Rank {
 };
 
 const std::array<Rank, 6> kLadder{{
-    {"Обычный человек", "", 0},
-    {"Барыга", "Теперь вы барыга", 3},
-    {"Валютчик", "Теперь вы валютчик", 3},
-    {"Перекупщик", "Теперь вы перекупщик", 5},
-    {"Предприниматель", "Теперь вы предприниматель", 5},
-    {"Дельцарь", "Теперь вы ДЕЛЬЦАРЬ", 6},
+    {SAY_LATER("ladder", "Обычный человек"), "", 0},
+    {SAY_LATER("ladder", "Барыга"), SAY_LATER("ladder", "Теперь вы барыга"), 3},
+    {SAY_LATER("ladder", "Валютчик"), SAY_LATER("ladder", "Теперь вы валютчик"), 3},
+    {SAY_LATER("ladder", "Перекупщик"), SAY_LATER("ladder", "Теперь вы перекупщик"), 5},
+    {SAY_LATER("ladder", "Предприниматель"), SAY_LATER("ladder", "Теперь вы предприниматель"), 5},
+    {SAY_LATER("ladder", "Дельцарь"), SAY_LATER("ladder", "Теперь вы ДЕЛЬЦАРЬ"), 6},
 }};
 
 // A rank read from a loaded file may lie outside the ladder; it then names no row.
@@ -30,12 +32,12 @@ const Rank* find_rank(i16 polozenie) {
 
 std::string rank_name(i16 polozenie) {
     const Rank* rank = find_rank(polozenie);
-    return rank ? rank->name : "";
+    return rank ? words::say("ladder", rank->name) : std::string();
 }
 
 std::string promotion_message(i16 polozenie) {
     const Rank* rank = find_rank(polozenie);
-    return rank ? rank->promotion : "";
+    return rank && *rank->promotion ? words::say("ladder", rank->promotion) : std::string();
 }
 
 bool holds_possessions(const GameState& s, i16 polozenie) {

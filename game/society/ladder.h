@@ -8,7 +8,8 @@
 // climbs it; the season end's re-check walks it down.
 inline constexpr i16 kTopRank = 5;
 
-// The rank's name as the position message shows it; empty for a rank outside the ladder.
+// The rank's name as the position message shows it, as the player reads it; empty for a rank outside the
+// ladder.
 std::string rank_name(i16 polozenie);
 
 // The message of a promotion to the rank; empty for rank 0 and outside the ladder.

@@ -3,9 +3,12 @@
 #include <array>
 
 #include "game/society/ladder.h"
+#include "game/words/say.h"
 #include "ui/number_text.h"
 
 namespace {
+
+using words::say;
 
 constexpr i16 kElectionYears = 4;
 
@@ -17,39 +20,41 @@ struct ClimbStep {
 };
 
 const std::array<ClimbStep, 3> kClimbSteps{{
-    {4, 4, "Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок"},
-    {2, 3, "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт"},
-    {0, 1, "Нужно купить мотоцикл, машину и квартиру"},
+    {4, 4, SAY_LATER("social_ladder", "Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок")},
+    {2, 3, SAY_LATER("social_ladder", "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт")},
+    {0, 1, SAY_LATER("social_ladder", "Нужно купить мотоцикл, машину и квартиру")},
 }};
 
 void climb(GameState& s, Effects& fx, const ClimbStep& step) {
     if (s.polozenie < step.lowest || s.polozenie > step.highest) return;
     const i16 next = static_cast<i16>(s.polozenie + 1);
     if (!holds_possessions(s, next)) {
-        fx.message(step.refusal, "Нет");
+        fx.message(say("social_ladder", step.refusal), say("social_ladder", "Нет"));
         return;
     }
     s.polozenie = next;
     if (next == kTopRank) s.dostignuto = true;
-    fx.message(promotion_message(next), "Повышение");
+    fx.message(promotion_message(next), say("social_ladder", "Повышение"));
 }
 
 }  // namespace
 
 void show_position(const GameState& s, Effects& fx) {
-    fx.message(rank_name(s.polozenie), "Служебная лестница");
+    fx.message(rank_name(s.polozenie), say("social_ladder", "Служебная лестница"));
 }
 
 void show_credit_norm(const GameState& s, Effects& fx) {
-    fx.message("Ваша норма: " + ui::number_text(s.normakredita), "Норма кредита");
+    fx.message(say("social_ladder", "Ваша норма: %1").arg(ui::number_text(s.normakredita)),
+               say("social_ladder", "Норма кредита"));
 }
 
 void promotion_attempt(GameState& s, Effects& fx) {
-    if (s.polozenie == kTopRank) fx.message("Вы уже ДЕЛЬЦАРЬ", "Предел");
+    if (s.polozenie == kTopRank)
+        fx.message(say("social_ladder", "Вы уже ДЕЛЬЦАРЬ"), say("social_ladder", "Предел"));
     if (s.godiposle != kElectionYears) {
-        fx.message("Перерыв в избирательстве 4 года, вам осталось ждать: " +
-                       ui::number_text(kElectionYears - s.godiposle),
-                   "Ждёмс");
+        fx.message(say("social_ladder", "Перерыв в избирательстве 4 года, вам осталось ждать: %1")
+                       .arg(ui::number_text(kElectionYears - s.godiposle)),
+                   say("social_ladder", "Ждёмс"));
         return;
     }
     // Each step reads the rank afresh, so one attempt climbs at most one rank.

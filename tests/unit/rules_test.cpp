@@ -125,7 +125,7 @@ TEST(Rules, ASpinPaysByTheNumberOfBetsAndClearsTheTable) {
         v.chips.add_units(ChipUnit::ten, 10);
         for (std::size_t cell : c.cells) EXPECT_FALSE(place_bet(v, cell));
         RandomSource random = given_draws({c.r});
-        EXPECT_STREQ(spin(v, random).text, c.told.c_str());
+        EXPECT_EQ(spin(v, random).text, c.told);
         EXPECT_EQ(v.chips.call[ChipUnit::ten], c.tens_after) << c.told;
         EXPECT_EQ(v.stavki, 0);
         for (std::size_t cell = 1; cell <= CasinoVisit::kCells; ++cell) EXPECT_EQ(v.stavka[cell], 0);
@@ -137,9 +137,9 @@ TEST(Rules, TheTableTakesSixBetsOfTenChipsAtMost) {
     CasinoVisit v;
     v.chips.add_units(ChipUnit::thirty, 3);
     for (std::size_t cell = 1; cell <= 6; ++cell) EXPECT_FALSE(place_bet(v, cell)) << cell;
-    EXPECT_STREQ(place_bet(v, 7).text, "Ставки больше не принимаются");
+    EXPECT_EQ(place_bet(v, 7).text, "Ставки больше не принимаются");
     CasinoVisit poor;
     poor.chips.add_units(ChipUnit::five, 1);
-    EXPECT_STREQ(place_bet(poor, 1).title, "Нет");
+    EXPECT_EQ(place_bet(poor, 1).title, "Нет");
     EXPECT_EQ(poor.stavki, 0);
 }
