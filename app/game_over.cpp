@@ -14,7 +14,7 @@ gameover::gameover()
     : Form(kName, words::say("game_over", "О программе"), credits_layout::kSize, {.close_box = false}) {
     add<ui::Label>("lblVersion", credits_layout::kVersion, nullptr, credits::kVersionLine);
     add<ui::Label>("lblDescription", credits_layout::kDescription, nullptr,
-                   words::say("credits", credits::kDescription.c_str()));
+                   words::say("credits", credits::kDescription));
     add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr,
                    words::say("credits", credits::kDisclaimer));
     constexpr int kButtonW = 150;

@@ -60,12 +60,12 @@ void kazino::place_bet(std::size_t cell) {
         show_table(grid->marks().picked);
     }
     proverka();
-    tell(refused, "betting_table");
+    tell(refused);
 }
 
 void kazino::spin() {
     const bool spun = visit_.stavki > 0;
-    tell(::spin(visit_, random_source()), "betting_table");
+    tell(::spin(visit_, random_source()));
     if (spun) {
         for (std::size_t cell = 1; cell <= kCells; ++cell) cell_buttons[cell]->set_visible(true);
         show_table(visit_.vipalo);

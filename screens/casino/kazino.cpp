@@ -157,6 +157,6 @@ void kazino::cash_out() {
     hide();
 }
 
-void kazino::tell(CasinoNotice notice, const char* table) {
-    if (notice) ui::message_box(words::say(table, notice.text), words::say(table, notice.title));
+void kazino::tell(CasinoNotice notice) {
+    if (notice) ui::message_box(notice.text, notice.title);
 }

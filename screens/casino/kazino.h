@@ -37,8 +37,7 @@ class kazino final : public ui::Form {
     void play_lohotron();
     void show_table(std::optional<int> stopped);
 
-    // A notice of the game's table or machine, whose texts are said with the stem of the table's file.
-    void tell(CasinoNotice notice, const char* table);
+    void tell(CasinoNotice notice);
 
     CasinoVisit visit_;
 

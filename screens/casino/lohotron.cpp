@@ -79,6 +79,6 @@ void kazino::play_lohotron() {
         for (std::size_t reel = 0; reel < kReels; ++reel)
             reels[reel][static_cast<std::size_t>(pull.faces[reel])]->set_visible(true);
     }
-    tell(pull.notice, "lohotron");
+    tell(pull.notice);
     proverka();
 }

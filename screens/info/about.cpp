@@ -9,7 +9,7 @@
 about::about() : Form(kName, words::say("about", "О программе"), credits_layout::kAboutSize) {
     add<ui::Label>("lblVersion", credits_layout::kVersion, nullptr, credits::kVersionLine);
     add<ui::Label>("lblDescription", credits_layout::kDescription, nullptr,
-                   words::say("credits", credits::kDescription.c_str()));
+                   words::say("credits", credits::kDescription));
     add<ui::Label>("lblDisclaimer", credits_layout::kDisclaimer, nullptr,
                    words::say("credits", credits::kDisclaimer));
     add<ui::Label>("lblLicence", credits_layout::kLicence, nullptr,

@@ -4,7 +4,6 @@
 
 #include "game/history_fields.h"
 #include "game/items.h"
-#include "screens/info/shown_names.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "game/words/say.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/history_csv.h"
-#include "screens/info/shown_names.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"

@@ -6,7 +6,6 @@
 #include "game/history_fields.h"
 #include "game/statement.h"
 #include "game/words/say.h"
-#include "screens/info/shown_names.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/fame/summary.h"
+#include "game/season_names.h"
 #include "game/society/ladder.h"
 #include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/grafiki.h"
-#include "screens/info/shown_names.h"
 #include "screens/info/zalslavy.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
@@ -55,7 +55,8 @@ constexpr std::array<Row, 15> kRowsShown{{
 }};
 
 std::string when(const SeasonFigure& f) {
-    return std::to_string(f.amount) + " (" + shown_season_name(f.sezon) + " " + std::to_string(f.god) + ")";
+    return std::to_string(f.amount) + " (" + shown_season_name(season_name(f.sezon)) + " " +
+           std::to_string(f.god) + ")";
 }
 
 std::string season_or_none(const SeasonFigure& f) {
@@ -65,11 +66,11 @@ std::string season_or_none(const SeasonFigure& f) {
 std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
     const std::string rank = rank_name(g.polozenie);
     return {g.imia,
-            words::say("summary", difficulty_name(g.sloznost)),
+            difficulty_name(g.sloznost),
             std::to_string(g.sezoni),
             std::to_string(g.vozrast),
-            words::say("summary", ending_name(g.ending)),
-            rank.empty() ? std::to_string(g.polozenie) : words::say("ladder", rank.c_str()).str(),
+            ending_name(g.ending),
+            rank.empty() ? std::to_string(g.polozenie) : rank,
             std::to_string(g.sostoianie),
             std::to_string(g.chistiikapital),
             when(g.maksimum),

@@ -51,7 +51,7 @@ constexpr std::array<const char*, 3> kDifficulties{
 
 std::string ladder_name(i16 polozenie) {
     const std::string name = rank_name(polozenie);
-    return name.empty() ? std::to_string(polozenie) : words::say("ladder", name.c_str()).str();
+    return name.empty() ? std::to_string(polozenie) : name;
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void zalslavy::show_table(i16 sloznost) {
         row.mesto->set_text(filled ? std::to_string(i + 1) : "");
         row.imia->set_text(filled ? e->imia : "");
         row.sezoni->set_text(filled ? std::to_string(e->sezoni) : "");
-        row.konec->set_text(filled ? words::say("summary", ending_name(e->ending)).str() : "");
+        row.konec->set_text(filled ? ending_name(e->ending) : "");
         row.sostoianie->set_text(filled ? std::to_string(e->sostoianie) : "");
         row.polozenie->set_text(filled ? ladder_name(e->polozenie) : "");
         row.data->set_text(filled ? e->data : "");

@@ -57,9 +57,7 @@ et::et()
 }
 
 void et::set_season(const std::string& season, i16 year) {
-    heading_->set_caption(words::say("report", "Итоги сезона: %1 %2")
-                              .arg(words::say("season_names", season.c_str()))
-                              .arg(ui::number_text(year)));
+    heading_->set_caption(words::say("report", "Итоги сезона: %1 %2").arg(season).arg(ui::number_text(year)));
 }
 
 void et::write_line(int index, std::string text) {

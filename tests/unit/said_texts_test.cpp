@@ -45,8 +45,8 @@ TEST(SaidTexts, TheHistoryTableSaysEachCaptionUnderItsOwnTable) {
     for (const std::string& part : {
              std::string("\xEF\xBB\xBF<history_csv:Сезон>;<history_fields:Наличные>;"),
              std::string(";<statement:Наличные в начале сезона>;<bookings:"),
-             ";<shown_names:Стоимость " + company + ">;",
-             ";<shown_names:% " + company + ">",
+             ";<history_fields:Стоимость " + company + ">;",
+             ";<history_fields:% " + company + ">",
              std::string("\r\n<season_names:Весна> 1999;"),
          })
         EXPECT_NE(table.find(part), std::string::npos) << part;

@@ -109,8 +109,9 @@ TEST_F(ScreenWords, CasinoSaysItsLabelsAndTheNoticesOfItsGames) {
 }
 
 TEST_F(ScreenWords, TheReportNamesItsSeasonAndTheSaveDialogAsksForAName) {
+    // The season comes already said in the player's language, from the season's turn.
     ui::screen<et>().set_season("Весна", 1999);
-    EXPECT_EQ(label<et>("lblitogi"), "<report>Итоги сезона: <season_names>Весна " + ui::number_text(1999));
+    EXPECT_EQ(label<et>("lblitogi"), "<report>Итоги сезона: Весна " + ui::number_text(1999));
     EXPECT_EQ(messages_after_click<savegame>("cmdsave"),
               std::vector<std::string>{"<savegame>Нет имени: <savegame>Введите имя записываемой игры"});
 }
