@@ -1,7 +1,7 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
 # Every program a target runs is named here: a fresh Debian has none of them.
 PACKAGES := cmake g++ make build-essential dpkg-dev debhelper lintian file qt6-base-dev qt6-charts-dev libgl-dev libxcb1-dev libgtest-dev \
-	libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n \
+	libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
 	xvfb x11-utils xdotool openbox shared-mime-info
 JOBS ?= $(shell nproc)
 

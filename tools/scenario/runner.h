@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/scenario/russian_texts.h"
 #include "tools/scenario/script.h"
 #include "ui/automation.h"
 
@@ -33,6 +34,10 @@ class Runner final : public ui::Automation {
     // zeroed, no screens; the player's folders stay.
     std::function<void()> fresh_run;
 
+    // With a walk for Russian texts, the script's expectations of texts go unchecked (they are written in
+    // Russian) and the walk looks at every shown screen after each line and at every box.
+    RussianTexts* russian_texts = nullptr;
+
     // Runs the whole script; the failure, if any, as "FILE:LINE: what was expected, what was found".
     std::optional<std::string> run();
 
@@ -46,6 +51,9 @@ class Runner final : public ui::Automation {
     void step();
     void execute(const Line& line);
     void fail(const std::string& what);
+    std::string where() const;
+    // Whether a text expectation holds: always while the texts go unchecked.
+    bool text_holds(bool matches) const { return matches || russian_texts != nullptr; }
 
     // Commands
     void cmd_draw(const std::vector<Token>& args);
