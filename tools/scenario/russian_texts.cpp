@@ -35,6 +35,14 @@ std::string on_one_line(const std::string& text) {
     return line;
 }
 
+// "zalslavy konec(3) text" → "zalslavy konec text": the elements of an array say the same texts.
+std::string without_index(const std::string& subject) {
+    const auto open = subject.find('(');
+    const auto close = subject.find(')', open);
+    if (open == std::string::npos || close == std::string::npos) return subject;
+    return subject.substr(0, open) + subject.substr(close + 1);
+}
+
 }  // namespace
 
 bool has_cyrillic(const std::string& text) {
@@ -60,7 +68,8 @@ void RussianTexts::begin_script(const Script& script) {
 
 void RussianTexts::look_at(const std::string& subject, const std::string& text, const std::string& where) {
     if (!has_cyrillic(text) || !has_cyrillic(without(text, typed_))) return;
-    found_.try_emplace(subject + " «" + on_one_line(text) + "»", where);
+    const std::string shown = " «" + on_one_line(text) + "»";
+    found_.try_emplace(without_index(subject) + shown, Sighting{subject + shown, where});
 }
 
 void RussianTexts::look_at_control(ui::PlayerSide& player, ui::Control& control, const std::string& where) {
@@ -94,7 +103,7 @@ void RussianTexts::look_at_box(const std::string& kind, const std::string& text,
 }
 
 void RussianTexts::report(std::ostream& out) const {
-    for (const auto& [text, where] : found_) out << where << ": Russian " << text << "\n";
+    for (const auto& [key, seen] : found_) out << seen.where << ": Russian " << seen.subject << "\n";
     out << found_.size() << " Russian texts" << std::endl;
 }
 

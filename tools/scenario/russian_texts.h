@@ -11,7 +11,8 @@
 namespace scenario {
 
 // What a walk through the game in another language finds still in Russian: every text with a Cyrillic
-// letter that a shown screen or a box holds, once each, with the script line where it was first seen. What
+// letter that a shown screen or a box holds, once each (once for all the elements of a control array), with
+// the script line where it was first seen. What
 // the script typed itself (a player's name, a file's) and the names of the player's own files are his, not
 // the game's, and are left out.
 class RussianTexts {
@@ -32,7 +33,11 @@ class RussianTexts {
     void look_at_control(ui::PlayerSide& player, ui::Control& control, const std::string& where);
 
     std::vector<std::string> typed_;
-    std::map<std::string, std::string> found_;  // "SUBJECT «TEXT»" → where it was first seen
+    struct Sighting {
+        std::string subject;  // "FORM CONTROL what", as first seen
+        std::string where;
+    };
+    std::map<std::string, Sighting> found_;  // by the subject without an element's index, and the text
 };
 
 // Whether the text holds a Cyrillic letter.
