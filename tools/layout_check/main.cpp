@@ -52,8 +52,10 @@ int main(int argc, char** argv) {
     }
     auto app = scenario::start_widgets(argc, argv);
     apply_look(look);
-    scenario::RunOptions run{true, args[0], [](ui::qt::QtBackend& backend) {
-                                 return std::make_unique<LayoutCheckingPlayer>(backend);
-                             }};
+    // The scripts' texts are written in Russian: in another language only the layout is checked.
+    scenario::RunOptions run{
+        true, args[0],
+        [](ui::qt::QtBackend& backend) { return std::make_unique<LayoutCheckingPlayer>(backend); },
+        language != "ru"};
     return scenario::run_files(std::vector<std::string>(args.begin() + 1, args.end()), run);
 }

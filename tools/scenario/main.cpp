@@ -54,7 +54,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<QApplication> app;
     if (options->gui) app = scenario::start_widgets(argc, argv);
     scenario::RussianTexts russian_texts;
-    const scenario::RunOptions run{
-        options->gui, options->shots, {}, options->find_russian ? &russian_texts : nullptr};
+    // The walk plays scripts written in Russian: their texts go unchecked.
+    const scenario::RunOptions run{options->gui,
+                                   options->shots,
+                                   {},
+                                   options->find_russian,
+                                   options->find_russian ? &russian_texts : nullptr};
     return scenario::run_files(options->files, run);
 }

@@ -66,6 +66,7 @@ std::optional<std::string> run_file(const std::string& file, const RunOptions& o
     ui::Program::begin(*backend);
     scenario::Runner runner(script, *player, options.gui, options.shots);
     relay.runner = &runner;
+    runner.texts_unchecked = options.texts_unchecked;
     runner.russian_texts = options.russian_texts;
     if (options.russian_texts) options.russian_texts->begin_script(script);
     runner.fresh_run = [&backend] {

@@ -18,7 +18,9 @@ struct RunOptions {
     std::string shots;
     // The player side through the widgets; the plain one when empty.
     std::function<std::unique_ptr<ui::qt::QtPlayer>(ui::qt::QtBackend&)> gui_player;
-    // A walk for the texts still in Russian, over every script, in place of the scripts' text expectations.
+    // The scripts' expectations of texts go unchecked, as a play in another language needs.
+    bool texts_unchecked = false;
+    // A walk for the texts still in Russian, over every script.
     RussianTexts* russian_texts = nullptr;
 };
 

@@ -34,8 +34,9 @@ class Runner final : public ui::Automation {
     // zeroed, no screens; the player's folders stay.
     std::function<void()> fresh_run;
 
-    // With a walk for Russian texts, the script's expectations of texts go unchecked (they are written in
-    // Russian) and the walk looks at every shown screen after each line and at every box.
+    // In another language the script's expectations of texts, written in Russian, go unchecked.
+    bool texts_unchecked = false;
+    // A walk for Russian texts looks at every shown screen after each line and at every box.
     RussianTexts* russian_texts = nullptr;
 
     // Runs the whole script; the failure, if any, as "FILE:LINE: what was expected, what was found".
@@ -53,7 +54,7 @@ class Runner final : public ui::Automation {
     void fail(const std::string& what);
     std::string where() const;
     // Whether a text expectation holds: always while the texts go unchecked.
-    bool text_holds(bool matches) const { return matches || russian_texts != nullptr; }
+    bool text_holds(bool matches) const { return matches || texts_unchecked; }
 
     // Commands
     void cmd_draw(const std::vector<Token>& args);
