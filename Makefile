@@ -1,11 +1,11 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
 # Every program a target runs is named here: a fresh Debian has none of them.
 PACKAGES := cmake g++ make build-essential dpkg-dev debhelper lintian file qt6-base-dev qt6-charts-dev libgl-dev libxcb1-dev libgtest-dev \
-	libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n \
+	libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
 	xvfb x11-utils xdotool openbox shared-mime-info
 JOBS ?= $(shell nproc)
 
-.PHONY: all configure run test shots package soak bench fuzz deps clean
+.PHONY: all configure run test shots translations package soak bench fuzz deps clean
 
 all: configure
 	cmake --build build -j $(JOBS)
@@ -24,9 +24,14 @@ test: deps
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
-# dark one (build/shots/dark/1, 2), and a contact sheet of them all: build/shots/index.html.
+# dark one (build/shots/dark/1, 2), the same in English (build/shots/en/...), and a contact sheet of them
+# all: build/shots/index.html.
 shots: deps all
 	bash tools/shots/shots.sh ./build/deltsar-layout-check tests/scenarios/tour/tour.scn build/shots
+
+# The English catalogue gathered afresh from the game's sources: translations/deltsar_en.ts.
+translations: deps configure
+	cmake --build build --target update_translations
 
 # The benchmarks' table and their four ratios against their floors, from an optimised build.
 bench: deps all

@@ -6,7 +6,8 @@
 
 #include "app/start_request.h"
 
-// The game's own options: "--help" and "--version" answer on the terminal, "--continue" or one save file
+// The game's own options: "--help" and "--version" answer on the terminal, "--lang" with a code it knows is
+// taken (the language is chosen before, see app/language.h), "--continue" or one save file
 // go into `start`, anything else unknown is refused; Qt's own options ("-platform", "-style", ...) are
 // left for Qt. The exit status when the program is to end with the answer, nothing when the game is to
 // start.

@@ -2,36 +2,55 @@
 #include <QApplication>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "art/drawings.h"
+#include "game/words/say.h"
 #include "ui/program.h"
+#include "ui/qt/catalogue.h"
 #include "ui/qt/desktop_start.h"
 #include "ui/qt/game_font.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/qt_translations.h"
 #include "ui/qt/saved_places.h"
 #include "ui/qt/sized_icon.h"
+#include "ui/settings_file.h"
 
 namespace {
 
-constexpr const char* kNoDesktop =
-    "deltsar: игре нужен графический рабочий стол; запустите её в сеансе X11 или Wayland "
-    "(там заданы переменные DISPLAY или WAYLAND_DISPLAY)";
+constexpr const char* kLanguageSetting = "language";
+
+// Chosen before the command line is answered, so that its answers speak the player's language.
+Language speak_chosen_language(const std::optional<std::string>& given) {
+    const Language language =
+        choose_language(given, ui::read_setting(kLanguageSetting), ui::qt::desktop_languages());
+    if (language == Language::english) ui::qt::use_english_texts();
+    return language;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto given_language = language_option(argc, argv);
+    const Language language = speak_chosen_language(given_language);
     StartRequest start;
     if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr, start))
         return *status;
-    ui::qt::name_the_application(DELTSAR_APP_ID, "Дельцарь");
-    const auto app = ui::qt::open_on_desktop(argc, argv, kNoDesktop);
+    // Only the player's own choice is kept; the desktop's is looked up afresh on every start.
+    if (given_language) ui::write_setting(kLanguageSetting, std::string(language_code(language)));
+    ui::qt::name_the_application(DELTSAR_APP_ID,
+                                 QString::fromStdString(words::say("main", "Дельцарь").str()));
+    const std::string no_desktop = no_desktop_line();
+    const auto app = ui::qt::open_on_desktop(argc, argv, no_desktop.c_str());
     QApplication::setQuitOnLastWindowClosed(false);
     ui::qt::use_game_font();
     art::use_game_drawings();
-    ui::qt::use_russian_qt_texts();
+    // Qt's own buttons and menus speak the game's language: Qt's own texts are English.
+    if (language == Language::russian) ui::qt::use_russian_qt_texts();
     QApplication::setWindowIcon(ui::qt::game_icon());
     ui::qt::QtBackend backend;
     backend.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>());

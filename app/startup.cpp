@@ -11,6 +11,7 @@
 #include "game/proverka.h"
 #include "game/season/market.h"
 #include "game/season/prices.h"
+#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/autosave.h"
 #include "screens/persist/game_files.h"
@@ -68,7 +69,7 @@ std::optional<OpenedGame> open_requested(std::string& note) {
     if (request.continue_last) {
         const auto newest = newest_autosave();
         if (!newest) {
-            note = "Автосохранённых игр нет: начата новая игра";
+            note = words::say("startup", "Автосохранённых игр нет: начата новая игра");
             return std::nullopt;
         }
         request.file = *newest;
@@ -104,6 +105,12 @@ void startup_sequence() {
     history().begin(s);
     if (opened) adopt_opened(std::move(*opened));
     if (!note.empty()) ui::screen<Kapitor>().txthelp->set_text(note);
+}
+
+std::string no_desktop_line() {
+    return words::say("startup",
+                      "deltsar: игре нужен графический рабочий стол; запустите её в сеансе X11 или Wayland "
+                      "(там заданы переменные DISPLAY или WAYLAND_DISPLAY)");
 }
 
 void start_program(StartRequest request) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "app/start_request.h"
+
+// What the player reads, in one line, where the game finds no graphical desktop to show its windows on.
+std::string no_desktop_line();
 
 // Creates the main screen, which runs the start-up sequence, and shows it. A start request is served by
 // the first main screen of the run.

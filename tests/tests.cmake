@@ -1,12 +1,16 @@
 # Unit tests of the rules and the ui model, and every scenario in both modes.
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
+# The runner's walk for Russian texts left in another language is tested here on small screens of its own.
+target_sources(deltsar-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/scenario/russian_texts.cpp)
 target_link_libraries(deltsar-unit-tests PRIVATE deltsar_game GTest::gtest_main)
 include(GoogleTest)
 gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
   "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/unit/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/unit/config")
 
 file(GLOB_RECURSE SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scn)
+# The English scenarios check English texts: they run in English only, below.
+list(FILTER SCENARIOS EXCLUDE REGEX "/tests/scenarios/english/")
 foreach(script ${SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenarios ${script})
   add_test(NAME "scenario/${name}" COMMAND deltsar-scenario ${script})
@@ -82,3 +86,28 @@ add_test(NAME unit_qt/on-x COMMAND bash ${CMAKE_SOURCE_DIR}/tests/unit_qt/run_on
   $<TARGET_FILE:deltsar-qt-unit-tests> "OnX.*")
 # The tests on a real X server wait on a window manager's timing: they run alone, not beside a loaded build.
 set_tests_properties(unit_qt/on-x data/open-file PROPERTIES RUN_SERIAL TRUE)
+
+# The game in English: its own scenarios in both modes; every scenario walked for texts still in Russian (it
+# fails while any text a player sees has no English); one game saved alike in both languages; and the layout
+# check of the tour in English at every scale it checks in Russian.
+file(GLOB ENGLISH_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/english/*.scn)
+foreach(script ${ENGLISH_SCENARIOS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenarios ${script})
+  add_test(NAME "scenario-en/${name}" COMMAND deltsar-scenario --lang en ${script})
+  add_test(NAME "scenario-gui-en/${name}" COMMAND deltsar-scenario --gui --lang en ${script})
+  set_tests_properties("scenario-gui-en/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endforeach()
+add_test(NAME english/no-russian-left COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/find_russian.sh
+  $<TARGET_FILE:deltsar-scenario> ${CMAKE_SOURCE_DIR}/tests/scenarios ${CMAKE_BINARY_DIR}/find-russian)
+set_tests_properties(english/no-russian-left PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 300)
+add_test(NAME english/same-save COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/same_save.sh
+  $<TARGET_FILE:deltsar-scenario> ${CMAKE_BINARY_DIR}/same-save)
+foreach(scale 1 1.5 2)
+  add_test(NAME layout-en/scale-${scale} COMMAND deltsar-layout-check --lang en
+    ${CMAKE_BINARY_DIR}/layout-shots/en/${scale} ${LAYOUT_SCRIPTS})
+  set_tests_properties(layout-en/scale-${scale} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
+endforeach()
+add_test(NAME layout-en/larger-font COMMAND deltsar-layout-check --lang en --larger-font
+  ${CMAKE_BINARY_DIR}/layout-shots/en/larger-font ${LAYOUT_SCRIPTS})
+set_tests_properties(layout-en/larger-font PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

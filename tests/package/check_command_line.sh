@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# What `deltsar` answers on the terminal: its options, a wrong one, Qt's own, and a start without a desktop.
+# What `deltsar` answers on the terminal: its options, a wrong one, Qt's own, and a start without a desktop;
+# in the language the player chose, remembered or the desktop prefers.
 # Usage: check_command_line.sh DELTSAR VERSION
 set -u
 game=$1
@@ -7,9 +8,12 @@ version=$2
 failed=0
 passed=0
 errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+config=$(mktemp -d)
+trap 'rm -f "$errors"; rm -rf "$config"' EXIT
 # No desktop at all, unless a case names one.
 desktop=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+# A desktop with no language of its own and settings that remember none, unless a case names them.
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
 
 # check STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: the exit status, and a pattern that must match the whole
 # of each stream ('' for an empty one).
@@ -17,7 +21,7 @@ check() {
     local want_status=$1 want_out=$2 want_err=$3
     shift 3
     local out err status
-    out=$(env "${desktop[@]}" "$game" "$@" 2>"$errors")
+    out=$(env "${desktop[@]}" env "${language[@]}" "$game" "$@" 2>"$errors")
     status=$?
     err=$(cat "$errors")
     if [ "$status" = "$want_status" ] && [[ "$out" =~ ^$want_out$ ]] && [[ "$err" =~ ^$want_err$ ]]; then
@@ -55,5 +59,44 @@ check 1 '' "$no_desktop" --continue
 check 1 '' "$no_desktop" -style Fusion igra.dlr
 desktop=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999)
 check 1 '' "$no_desktop"
+
+usage_en='Usage: deltsar \[OPTION\]\.\.\..*--lang LANG.*-h, --help.*-v, --version.*-platform.*'
+usage_ru='Использование: deltsar \[ПАРАМЕТР\]\.\.\..*--lang ЯЗЫК.*'
+no_desktop_en='deltsar: the game needs a graphical desktop; start it in an X11 or Wayland session \(where DISPLAY or WAYLAND_DISPLAY is set\)'
+desktop=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+# The language from the command line, read before any answer wherever it stands.
+check 0 "$usage_en" '' --lang en --help
+check 0 "$usage_en" '' --help --lang=en
+check 0 "Deltsar $version
+.+" '' --lang en --version
+check 2 '' "deltsar: unknown option “--bogus”
+More: deltsar --help" --lang en --bogus
+check 0 "$usage_ru" '' --lang=ru --help
+check 2 '' 'deltsar: неизвестный язык «de»; игра говорит на ru и en' --lang de
+check 2 '' 'deltsar: после «--lang» нужен язык: ru или en' --lang
+# The desktop's first language decides: English where it is English, Russian for any other.
+language=(-u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
+check 0 "$usage_en" '' --help
+check 2 '' 'deltsar: unknown language “de”; the game speaks ru and en' --lang=de
+check 0 "$usage_ru" '' --lang ru --help
+language=(-u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de:en "XDG_CONFIG_HOME=$config/untouched")
+check 0 "$usage" '' --help
+language=(-u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 LANGUAGE=ru "XDG_CONFIG_HOME=$config/untouched")
+check 0 "$usage" '' --help
+[ -e "$config/untouched" ] && { failed=$((failed + 1)); echo "a start without a chosen language wrote the settings"; }
+# A language the player chose to start with is remembered over the desktop's; one asked for an answer only
+# is not.
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "XDG_CONFIG_HOME=$config/chosen")
+check 0 "$usage_en" '' --lang en --help
+check 0 "$usage" '' --help
+check 1 '' "$no_desktop_en" --lang en -style Fusion
+check 0 "$usage_en" '' --help
+check 1 '' "$no_desktop_en"
+grep -qx 'language=en' "$config/chosen/org.example.deltsar.conf" || { failed=$((failed + 1)); echo "no language=en in the settings"; }
+language=(-u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "XDG_CONFIG_HOME=$config/chosen")
+check 1 '' "$no_desktop" --lang=ru
+check 0 "$usage" '' --help
+check 0 "$usage_en" '' --lang en --help
+check 0 "$usage" '' --help
 echo "command line: $passed passed, $failed failed"
 [ $failed = 0 ]

@@ -1,6 +1,7 @@
 // deltsar-layout-check: plays scenarios through the real widgets and, at every `snap`, checks each shown
 // screen for the faults of layout_faults. With --larger-font it plays them in the game's font one point
-// larger, as a desktop set to a larger font shows them; with --dark in a dark palette.
+// larger, as a desktop set to a larger font shows them; with --dark in a dark palette; with --lang en in
+// English.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -30,19 +31,31 @@ class LayoutCheckingPlayer final : public ui::qt::QtPlayer {
     }
 };
 
+// "--lang CODE" before the other options: the language to play in, Russian without it.
+std::string take_language(std::vector<std::string>& args) {
+    if (args.size() < 2 || args.front() != "--lang") return "ru";
+    std::string code = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string language = take_language(args);
     const LookOptions look = take_look_options(args);
-    if (args.size() < 2) {
-        std::cerr << "usage: deltsar-layout-check [--larger-font] [--dark] SHOTS-DIR FILE...\n";
+    if (args.size() < 2 || !scenario::speak_language(language)) {
+        std::cerr
+            << "usage: deltsar-layout-check [--lang ru|en] [--larger-font] [--dark] SHOTS-DIR FILE...\n";
         return 2;
     }
     auto app = scenario::start_widgets(argc, argv);
     apply_look(look);
-    scenario::RunOptions run{true, args[0], [](ui::qt::QtBackend& backend) {
-                                 return std::make_unique<LayoutCheckingPlayer>(backend);
-                             }};
+    // The scripts' texts are written in Russian: in another language only the layout is checked.
+    scenario::RunOptions run{
+        true, args[0],
+        [](ui::qt::QtBackend& backend) { return std::make_unique<LayoutCheckingPlayer>(backend); },
+        language != "ru"};
     return scenario::run_files(std::vector<std::string>(args.begin() + 1, args.end()), run);
 }

@@ -73,8 +73,9 @@ void Runner::expect_dialog(bool input, const std::vector<Token>& args) {
     if (!entry) return fail(wanted + ", found no dialog");
     entry->taken = true;
     const bool extra_ok = input ? text_matches(args[3], entry->extra) : args[3].text == entry->extra;
-    if (entry->is_input != input || !text_matches(args[1], entry->text) ||
-        !text_matches(args[2], entry->title) || !extra_ok) {
+    const bool texts_match =
+        text_matches(args[1], entry->text) && text_matches(args[2], entry->title) && extra_ok;
+    if (entry->is_input != input || !text_holds(texts_match)) {
         fail(wanted + ", found " + describe_entry(*entry));
     }
 }
@@ -104,7 +105,7 @@ void Runner::expect_form(const std::string& name, const std::string& what, const
     }
     if (!form) return fail("the screen " + name + " to exist, found no instance of it");
     const std::string caption = player_.caption(*form);
-    if (!text_matches(args[2], caption))
+    if (!text_holds(text_matches(args[2], caption)))
         fail(name + " caption " + quoted(args[2].text) + ", found " + quoted(caption));
 }
 
@@ -122,7 +123,7 @@ void Runner::expect_control(const std::vector<Token>& args) {
         const std::string shown = property == "caption" ? player_.caption(*control) : player_.text(*control);
         const bool ok = property == "text-contains" ? shown.find(args[3].text) != std::string::npos
                                                     : text_matches(args[3], shown);
-        if (!ok) fail(subject + " " + quoted(args[3].text) + ", found " + quoted(shown));
+        if (!text_holds(ok)) fail(subject + " " + quoted(args[3].text) + ", found " + quoted(shown));
         return;
     }
     if (property == "visible" || property == "checked") {
@@ -136,7 +137,7 @@ void Runner::expect_control(const std::vector<Token>& args) {
         std::vector<std::string> wanted;
         for (std::size_t i = 3; i < args.size(); ++i) wanted.push_back(args[i].text);
         const auto actual = player_.items(*control);
-        if (wanted != actual) fail(subject + " " + joined(wanted) + ", found " + joined(actual));
+        if (!text_holds(wanted == actual)) fail(subject + " " + joined(wanted) + ", found " + joined(actual));
         return;
     }
     fail("text, text-contains, caption, visible, checked or items, found " + property);

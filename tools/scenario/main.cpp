@@ -12,6 +12,9 @@ namespace {
 struct Options {
     bool gui = false;
     std::string shots;
+    // Russian unless the command line says otherwise: a script plays the same on every desktop.
+    std::string language = "ru";
+    bool find_russian = false;
     std::vector<std::string> files;
 };
 
@@ -24,6 +27,11 @@ std::optional<Options> parse_options(int argc, char** argv) {
         } else if (arg == "--shots") {
             if (++i >= argc) return std::nullopt;
             options.shots = std::filesystem::absolute(argv[i]).string();
+        } else if (arg == "--lang") {
+            if (++i >= argc) return std::nullopt;
+            options.language = argv[i];
+        } else if (arg == "--find-russian") {
+            options.find_russian = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return std::nullopt;
         } else {
@@ -38,12 +46,19 @@ std::optional<Options> parse_options(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const auto options = parse_options(argc, argv);
-    if (!options) {
-        std::cerr << "usage: deltsar-scenario [--gui] [--shots DIR] FILE...\n";
+    if (!options || !scenario::speak_language(options->language)) {
+        std::cerr
+            << "usage: deltsar-scenario [--gui] [--shots DIR] [--lang ru|en] [--find-russian] FILE...\n";
         return 2;
     }
     std::unique_ptr<QApplication> app;
     if (options->gui) app = scenario::start_widgets(argc, argv);
-    const scenario::RunOptions run{options->gui, options->shots, {}};
+    scenario::RussianTexts russian_texts;
+    // The walk plays scripts written in Russian: their texts go unchecked.
+    const scenario::RunOptions run{options->gui,
+                                   options->shots,
+                                   {},
+                                   options->find_russian,
+                                   options->find_russian ? &russian_texts : nullptr};
     return scenario::run_files(options->files, run);
 }

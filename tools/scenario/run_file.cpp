@@ -6,11 +6,13 @@
 #include <iostream>
 #include <memory>
 
+#include "app/language.h"
 #include "art/drawings.h"
 #include "screens/module1.h"
 #include "tools/scenario/player_places.h"
 #include "tools/scenario/runner.h"
 #include "ui/headless/headless_backend.h"
+#include "ui/qt/catalogue.h"
 #include "ui/qt/game_font.h"
 
 namespace scenario {
@@ -64,6 +66,9 @@ std::optional<std::string> run_file(const std::string& file, const RunOptions& o
     ui::Program::begin(*backend);
     scenario::Runner runner(script, *player, options.gui, options.shots);
     relay.runner = &runner;
+    runner.texts_unchecked = options.texts_unchecked;
+    runner.russian_texts = options.russian_texts;
+    if (options.russian_texts) options.russian_texts->begin_script(script);
     runner.fresh_run = [&backend] {
         reset_module1();
         module1().random.make_repeatable(1);
@@ -91,8 +96,10 @@ int run_files(const std::vector<std::string>& files, const RunOptions& options) 
             ++passed;
         }
     }
+    const bool russian_left = options.russian_texts && !options.russian_texts->empty();
+    if (options.russian_texts) options.russian_texts->report(std::cout);
     std::cout << passed << " passed, " << failed << " failed" << std::endl;
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && !russian_left ? 0 : 1;
 }
 
 std::unique_ptr<QApplication> start_widgets(int& argc, char** argv) {
@@ -105,6 +112,12 @@ std::unique_ptr<QApplication> start_widgets(int& argc, char** argv) {
     ui::qt::use_game_font();
     art::use_game_drawings();
     return app;
+}
+
+bool speak_language(const std::string& code) {
+    const auto language = language_named(code);
+    if (language == Language::english) ui::qt::use_english_texts();
+    return language.has_value();
 }
 
 }  // namespace scenario

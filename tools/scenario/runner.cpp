@@ -60,11 +60,16 @@ void Runner::step() {
     }
     current_line_ = line.number;
     execute(line);
+    if (russian_texts && !failure_) russian_texts->look_at_screens(player_, where());
+}
+
+std::string Runner::where() const {
+    return script_.file + ":" + std::to_string(current_line_);
 }
 
 void Runner::fail(const std::string& what) {
     if (failure_) return;
-    failure_ = script_.file + ":" + std::to_string(current_line_) + ": " + what;
+    failure_ = where() + ": " + what;
     // Unwinds every modal run; the game's handlers return and nothing further is shown.
     ui::Program::current().end();
 }
@@ -81,11 +86,13 @@ void Runner::run_modal(ui::Form& form) {
 
 void Runner::message_shown(const std::string& text, const std::string& title, ui::Icon icon) {
     log_.push_back({false, text, title, icon_word(icon), current_line_, false});
+    if (russian_texts) russian_texts->look_at_box("message", text, title, "", where());
 }
 
 std::optional<std::string> Runner::answer_input(const std::string& prompt, const std::string& title,
                                                 const std::string& default_text) {
     log_.push_back({true, prompt, title, default_text, current_line_, false});
+    if (russian_texts) russian_texts->look_at_box("input box", prompt, title, default_text, where());
     if (inputs_.empty()) {
         fail("an answer queued for the input box " + quoted(prompt) + ", found the input queue empty");
         return std::nullopt;

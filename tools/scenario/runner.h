@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/scenario/russian_texts.h"
 #include "tools/scenario/script.h"
 #include "ui/automation.h"
 
@@ -33,6 +34,11 @@ class Runner final : public ui::Automation {
     // zeroed, no screens; the player's folders stay.
     std::function<void()> fresh_run;
 
+    // In another language the script's expectations of texts, written in Russian, go unchecked.
+    bool texts_unchecked = false;
+    // A walk for Russian texts looks at every shown screen after each line and at every box.
+    RussianTexts* russian_texts = nullptr;
+
     // Runs the whole script; the failure, if any, as "FILE:LINE: what was expected, what was found".
     std::optional<std::string> run();
 
@@ -46,6 +52,9 @@ class Runner final : public ui::Automation {
     void step();
     void execute(const Line& line);
     void fail(const std::string& what);
+    std::string where() const;
+    // Whether a text expectation holds: always while the texts go unchecked.
+    bool text_holds(bool matches) const { return matches || texts_unchecked; }
 
     // Commands
     void cmd_draw(const std::vector<Token>& args);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # make shots: plays the tour through the layout check at 100% and 200%, in the light and in a dark
-# palette, and keeps one picture per screen: the one taken when the screen is first shown. The main
+# palette, in Russian and (under en/) in English, and keeps one picture per screen: the one taken when the
+# screen is first shown. The main
 # screen stands behind the first screens opened from it and is kept at its own snap. A contact sheet,
-# index.html, shows every screen side by side in all four looks.
+# index.html, shows every screen side by side in all eight looks.
 # Usage: shots.sh LAYOUT-CHECK TOUR OUT-DIR
 set -euo pipefail
 check=$1 tour=$2 out=$3
@@ -42,7 +43,8 @@ keep_first_shown() {
 
 # A layout fault fails the run, after the pictures are written: they show it.
 status=0
-looks=("1:" "2:" "dark/1:--dark" "dark/2:--dark")
+looks=("1:" "2:" "dark/1:--dark" "dark/2:--dark"
+  "en/1:--lang en" "en/2:--lang en" "en/dark/1:--lang en --dark" "en/dark/2:--lang en --dark")
 for look in "${looks[@]}"; do
   dir=${look%%:*} flag=${look#*:} scale=${dir##*/}
   rm -rf "${out:?}/$dir" "$raw/$dir"
@@ -53,7 +55,8 @@ done
 {
   echo '<!DOCTYPE html><html lang="ru"><head><meta charset="utf-8"><title>Дельцарь: экраны</title>'
   echo '<style>body{font-family:sans-serif}td{vertical-align:top;padding:6px}img{display:block}</style></head><body>'
-  echo '<table><tr><th></th><th>100%</th><th>200%</th><th>100%, тёмная</th><th>200%, тёмная</th></tr>'
+  echo '<table><tr><th></th><th>100%</th><th>200%</th><th>100%, тёмная</th><th>200%, тёмная</th>'
+  echo '<th>100%, English</th><th>200%, English</th><th>100%, тёмная, English</th><th>200%, тёмная, English</th></tr>'
   for name in "${snaps[@]}"; do
     [[ -e $out/1/$name.png ]] || continue
     echo "<tr><th>$name</th>"
