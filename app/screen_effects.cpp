@@ -46,7 +46,7 @@ class ScreenEffects final : public Effects {
   public:
     void refresh_panel(const GameState& s) override {
         Kapitor& screen = ui::screen<Kapitor>();
-        screen.txtname->set_text(s.imia);
+        screen.txtname->set_text(shown_player_name(s.imia));
         screen.txtbirzday->set_number(s.vozrast);
         screen.txtnalichnie->set_number(s.nalichnie);
         screen.txtnedvizimost->set_number(s.nedvizimost);

@@ -25,7 +25,8 @@ namespace {
 // The age answer read as a whole number within the i16 range; anything else is asked again.
 i16 ask_age(GameState& s) {
     for (;;) {
-        s.run.otvetvozrast = ui::input_box("Сколько вам лет?", "Возраст", "18");
+        s.run.otvetvozrast =
+            ui::input_box(words::say("startup", "Сколько вам лет?"), words::say("startup", "Возраст"), "18");
         if (s.run.otvetvozrast.empty()) s.run.otvetvozrast = "18";
         const auto age = ui::read_number(s.run.otvetvozrast);
         if (age && *age >= std::numeric_limits<i16>::min() && *age <= std::numeric_limits<i16>::max()) {
@@ -37,18 +38,22 @@ i16 ask_age(GameState& s) {
 
 // The name is kept as typed; the player hears once which of its characters a saved game will not keep.
 void ask_name(GameState& s) {
-    s.imia = composed_name(ui::input_box("Введите имя", "Имя", ""));
+    s.imia =
+        composed_name(ui::input_box(words::say("startup", "Введите имя"), words::say("startup", "Имя"), ""));
     const std::string unsaved = unsaved_characters(s.imia);
     if (!unsaved.empty())
-        ui::message_box("В сохранённой игре вместо этих знаков будет «?»: " + unsaved, "Имя");
+        ui::message_box(
+            words::say("startup", "В сохранённой игре вместо этих знаков будет «?»: %1").arg(unsaved),
+            words::say("startup", "Имя"));
 }
 
 void ask_questions(GameState& s) {
     ask_name(s);
     s.vozrast = ask_age(s);
-    if (s.imia.empty()) s.imia = "Безымянный Игрок";
+    if (s.imia.empty()) s.imia = kNamelessPlayer;
     if (s.vozrast < 14) {
-        ui::message_box("Меньше 14-и лет ставить нельзя", "Нельзя");
+        ui::message_box(words::say("startup", "Меньше 14-и лет ставить нельзя"),
+                        words::say("startup", "Нельзя"));
         s.vozrast = 14;
     }
     s.nachvozrast = s.vozrast;

@@ -18,6 +18,10 @@ std::string difficulty_text(i16 sloznost) {
     }
 }
 
+std::string shown_player_name(const std::string& kept) {
+    return kept == kNamelessPlayer ? words::say("new_game", kNamelessPlayer) : kept;
+}
+
 GameState start_values(const GameState& kept) {
     GameState s;
     s.imia = kept.imia;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/words/say.h"
 
 // Every variable of a game at its start value; the name, the starting age, the difficulty and the
 // values of the program run are kept from `kept`.
@@ -13,3 +14,8 @@ void kodi(GameState& s);
 
 // "Легко", "Нормально" or "Трудно", as the player reads it.
 std::string difficulty_text(i16 sloznost);
+
+// The name of a player who gave none. The game keeps it as written here, in its files too.
+inline constexpr const char* kNamelessPlayer = SAY_LATER("new_game", "Безымянный Игрок");
+// A kept name as the player reads it: a name is the player's own, only the nameless player's is said.
+std::string shown_player_name(const std::string& kept);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/fame/summary.h"
+#include "game/new_game.h"
 #include "game/season_names.h"
 #include "game/society/ladder.h"
 #include "game/words/say.h"
@@ -65,7 +66,7 @@ std::string season_or_none(const SeasonFigure& f) {
 
 std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
     const std::string rank = rank_name(g.polozenie);
-    return {g.imia,
+    return {shown_player_name(g.imia),
             difficulty_name(g.sloznost),
             std::to_string(g.sezoni),
             std::to_string(g.vozrast),

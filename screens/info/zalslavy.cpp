@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/fame/summary.h"
+#include "game/new_game.h"
 #include "game/society/ladder.h"
 #include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
@@ -115,7 +116,7 @@ void zalslavy::show_table(i16 sloznost) {
         const FameEntry* e = filled ? &table[i] : nullptr;
         row.metka->set_text(marked && *ended->place == i ? "►" : "");
         row.mesto->set_text(filled ? std::to_string(i + 1) : "");
-        row.imia->set_text(filled ? e->imia : "");
+        row.imia->set_text(filled ? shown_player_name(e->imia) : "");
         row.sezoni->set_text(filled ? std::to_string(e->sezoni) : "");
         row.konec->set_text(filled ? ending_name(e->ending) : "");
         row.sostoianie->set_text(filled ? std::to_string(e->sostoianie) : "");

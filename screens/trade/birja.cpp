@@ -68,7 +68,7 @@ birja::birja()
         buy->set_accessible_name(words::say("birja", "Купить 1% %1").arg(info(c).shown));
         sell->on_click = [c] { sell_stake(game(), c, effects()); };
         buy->on_click = [c] { buy_stake(game(), c, effects()); };
-        const std::string_view hint_name = exchange_row(c).hint_name;
+        const std::string hint_name = words::say("exchange_rows", exchange_row(c).hint_name.data());
         hint_on(sell, words::say("birja", "Продать 1 процент акций компании %1").arg(hint_name));
         hint_on(buy, words::say("birja", "Купить 1 процент акций компании %1").arg(hint_name));
         for (std::size_t col = 0; col < kColumns.size(); ++col) {

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "game/items.h"
+#include "game/words/say.h"
 
-// What the exchange screen calls each company: the stem of its two buttons and its name in the hints.
+// What the exchange screen calls each company: the stem of its two buttons and its name in the hints. The
+// names stay as they are in every language; the one in Cyrillic is written in the player's letters.
 struct ExchangeRow {
     std::string_view button_stem;  // cmd<stem>p buys, cmd<stem>m sells
     std::string_view hint_name;
@@ -14,7 +16,7 @@ struct ExchangeRow {
 inline constexpr std::array<ExchangeRow, kCompanies> kExchangeRows{{
     {"microsoft", "Microsoft"},
     {"ibm", "IBM"},
-    {"mechta", "Мечта"},
+    {"mechta", SAY_LATER("exchange_rows", "Мечта")},
     {"oil", "RussianOIL"},
     {"microsystem", "Microsystem"},
     {"creative", "Creative"},

@@ -86,7 +86,8 @@ TEST_F(ScreenWords, TradeScreensSayTheirOwnTextsAndTheGameTablesTexts) {
     EXPECT_EQ(control<buyshell>("txtcenarabochego").accessible_name(), "<buyshell><buyshell>Рабочий: цена");
 
     const CompanyInfo& company = info(CompanyIndex{});
-    EXPECT_EQ(control<birja>("cmdmicrosoftm").hint(), "<birja>Продать 1 процент акций компании Microsoft");
+    EXPECT_EQ(control<birja>("cmdmicrosoftm").hint(),
+              "<birja>Продать 1 процент акций компании <exchange_rows>Microsoft");
     EXPECT_EQ(control<birja>("cmdmicrosoftp").accessible_name(),
               "<birja>Купить 1% " + std::string(company.shown));
     EXPECT_EQ(control<birja>("txtdahod" + std::string(company.key)).accessible_name(),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/new_game.h"
+#include "ui/automation.h"
 #include "ui/chart.h"
 #include "ui/program.h"
 
@@ -15,6 +17,15 @@ bool gives_texts(const std::string& verb) {
            verb == "pick";
 }
 
+// The fields that show nothing but a player's name (his own, or those of the hall of fame): only the name
+// the game gives a player who typed none is the game's text there.
+bool shows_players_name(const ui::Control& control) {
+    const std::string& form = control.form().name();
+    const std::string& name = control.name();
+    return (form == "Kapitor" && name == "txtname") || (form == "itogiigri" && name == "txtimia") ||
+           (form == "zalslavy" && name.starts_with("imia("));
+}
+
 bool names_players_files(ui::ControlKind kind) {
     return kind == ui::ControlKind::drive_list || kind == ui::ControlKind::dir_list ||
            kind == ui::ControlKind::file_list;
@@ -22,6 +33,7 @@ bool names_players_files(ui::ControlKind kind) {
 
 std::string without(std::string text, const std::vector<std::string>& parts) {
     for (const std::string& part : parts) {
+        if (part.empty()) continue;
         for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
             text.erase(at, part.size());
     }
@@ -78,7 +90,9 @@ void RussianTexts::look_at_control(ui::PlayerSide& player, ui::Control& control,
     look_at(subject + " accessible name", control.accessible_name(), where);
     look_at(subject + " accessible description", control.accessible_description(), where);
     if (names_players_files(control.kind())) return;
-    look_at(subject + " text", player.text(control), where);
+    const std::string text = player.text(control);
+    if (!shows_players_name(control) || text.find(kNamelessPlayer) != std::string::npos)
+        look_at(subject + " text", text, where);
     for (const std::string& item : player.items(control)) look_at(subject + " item", item, where);
     if (control.kind() != ui::ControlKind::chart) return;
     const auto& chart = static_cast<const ui::Chart&>(control);
@@ -97,6 +111,8 @@ void RussianTexts::look_at_screens(ui::PlayerSide& player, const std::string& wh
 
 void RussianTexts::look_at_box(const std::string& kind, const std::string& text, const std::string& title,
                                const std::string& answer, const std::string& where) {
+    // The headless stand-in for the desktop's own file dialog, which a player never sees.
+    if (text == ui::kSaveFilePrompt) return;
     look_at(kind + " title", title, where);
     look_at(kind, text, where);
     look_at(kind + " answer", answer, where);

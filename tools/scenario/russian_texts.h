@@ -12,9 +12,9 @@ namespace scenario {
 
 // What a walk through the game in another language finds still in Russian: every text with a Cyrillic
 // letter that a shown screen or a box holds, once each (once for all the elements of a control array), with
-// the script line where it was first seen. What
-// the script typed itself (a player's name, a file's) and the names of the player's own files are his, not
-// the game's, and are left out.
+// the script line where it was first seen. What the script typed itself (a player's name, a file's), the
+// players' names in the fields that show them (typed, or read from a saved game or the hall of fame) and the
+// names of the player's own files are his, not the game's, and are left out.
 class RussianTexts {
   public:
     // The texts the script gives the game: they may be Russian in any language.
