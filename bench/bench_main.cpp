@@ -33,6 +33,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     }
 };
 
+// The benchmarks of the screens' openings, one a screen: `BM_Open/SCREEN`.
+constexpr const char* kOpenPrefix = "BM_Open/";
+
 // Enough interleaved starts for a steady median on a shared machine, few enough for a quick bench.
 constexpr int kStarts = 21;
 
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
         if (!reporter.seconds.count(game) || !reporter.seconds.count(floor)) return;
         print_figure(name, reporter.seconds[game] / reporter.seconds[floor], target);
     };
+    auto print_milliseconds = [&](const char* name, const char* benchmark, double target) {
+        if (reporter.seconds.count(benchmark)) print_figure(name, reporter.seconds[benchmark] * 1e3, target);
+    };
     const StartupFigures offscreen = compare_startups(kStarts, "");
     print_startups("offscreen", offscreen);
     const XServer x_server;
@@ -105,10 +111,13 @@ int main(int argc, char** argv) {
     print_figure("memory-x-vs-bare-qt", memory_ratio(under_x), 1.1);
     print_figure("startup-vs-bare-qt", offscreen.game_seconds / offscreen.floor_seconds, 1.15);
     print_figure("memory-vs-bare-qt", memory_ratio(offscreen), 1.15);
-    if (reporter.seconds.count("BM_OpenCharts") && reporter.seconds.count("BM_OpenExchange")) {
-        std::printf("charts-10000-seasons-vs-exchange: %.2f (%.1f ms, target under 200 ms)\n",
-                    reporter.seconds["BM_OpenCharts"] / reporter.seconds["BM_OpenExchange"],
-                    reporter.seconds["BM_OpenCharts"] * 1e3);
+    print_milliseconds("charts-10000-seasons-ms", "BM_OpenCharts", 40);
+    print_milliseconds("season-with-charts-open-ms", "BM_SeasonWithChartsOpen", 2);
+    // A frame at 60 Hz: an opening within it is felt as at once.
+    for (const auto& [name, seconds] : reporter.seconds) {
+        if (name.rfind(kOpenPrefix, 0) != 0) continue;
+        const std::string figure = "open-" + name.substr(std::string(kOpenPrefix).size()) + "-ms";
+        print_figure(figure.c_str(), seconds * 1e3, 16.7);
     }
     benchmark::Shutdown();
     if (!memory_home.empty()) std::filesystem::remove_all(memory_home);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "bench/long_history.h"
 #include "game/history.h"
 #include "screens/info/grafiki.h"
 #include "screens/module1.h"
@@ -16,20 +17,6 @@ namespace {
 
 constexpr int kSoakSeasons = 10000;
 constexpr int kPlayedSeasons = 400;
-
-// The season `i` of a long game: the cash swings round zero and the companies drift.
-GameState season(int i) {
-    GameState s;
-    s.nalichnie = (i * 7919) % 200000 - 50000;
-    s.sostoianie = s.nalichnie + i;
-    for (Company& company : s.companies) company.stoimost = 1000000 + (i * 104729) % 900000;
-    return s;
-}
-
-void long_history(int seasons) {
-    history().begin(season(0));
-    for (int i = 1; i <= seasons; ++i) history().record(season(i));
-}
 
 // Takes every box at once, as a player who only looks.
 class Onlooker final : public ui::Automation {
@@ -78,17 +65,21 @@ void BM_SeasonWithChartsOpen(benchmark::State& state) {
     QCoreApplication::processEvents();
     int next = kPlayedSeasons + 1;
     for (auto _ : state) {
-        history().record(season(next++));
+        history().record(drifting_season(next++));
         follow_history();
         QCoreApplication::processEvents();
     }
-    state.SetLabel("season-with-charts-open-ms");
     ui::Program::begin(backend);
 }
 
 }  // namespace
 
-BENCHMARK(BM_SeasonWithChartsOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_SeasonWithChartsOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenCharts)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -17,11 +17,15 @@ std::string header() {
     return line;
 }
 
-std::string row(const Snapshot& snap) {
-    std::string line;
-    for (const HistoryField& field : history_fields()) line += std::to_string(field.value(snap)) + ",";
-    line.back() = '\n';
-    return line;
+// Written straight into the file's text: the autosave writes every row of the history each season.
+void append_row(std::string& text, const Snapshot& snap) {
+    char digits[24];
+    for (const HistoryField& field : history_fields()) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, field.value(snap)).ptr;
+        text.append(digits, end);
+        text += ',';
+    }
+    text.back() = '\n';
 }
 
 // The lines of the text, each without its LF; nothing when the last line lacks its LF.
@@ -76,8 +80,10 @@ bool same_figures(const Snapshot& a, const Snapshot& b) {
 
 std::string history_file_text(const Snapshots& snapshots, const GameState& saved, const Bookings& pending) {
     std::string text = std::string(kFirstLine) + "\n" + header();
-    for (const Snapshot& snap : snapshots) text += row(snap);
-    return text + row(take_snapshot(saved, pending));
+    text.reserve(text.size() * (snapshots.size() + 2));
+    for (const Snapshot& snap : snapshots) append_row(text, snap);
+    append_row(text, take_snapshot(saved, pending));
+    return text;
 }
 
 std::optional<KeptHistory> read_history_file_text(std::string_view bytes, const GameState& loaded) {

@@ -18,7 +18,8 @@ class Report final : public ui::Form {
     static constexpr const char* kName = "Report";
     Report() : Form(kName, "Итоги", {300, 120}, {.window_outlives_instance = true}) {
         line = add<ui::TextField>("line", ui::Rect{10, 10, 280, 20}, nullptr, ui::TextFieldStyle{});
-        extra = add<ui::TextField>("extra", ui::Rect{10, 40, 280, 20}, nullptr, ui::TextFieldStyle{});
+        extra = add<ui::TextField>("extra", ui::Rect{10, 40, 280, 20}, nullptr,
+                                   ui::TextFieldStyle{.read_only = false});
         ok = add<ui::Button>("ok", ui::Rect{200, 80, 90, 24}, nullptr, "OK");
         ok->on_click = [this] { ++presses; };
         set_default_button(ok);
@@ -84,6 +85,22 @@ TEST_F(WindowReuse, AScreenThatSaysItComesBackGetsItsLastWindowWithTheNewInstanc
     EXPECT_EQ(report.presses, 1);
     QTest::keyClick(third, Qt::Key_Return);
     EXPECT_EQ(report.presses, 2);
+}
+
+// The kept window's widgets are connected once: each instance hears the player once, whichever came before.
+TEST_F(WindowReuse, EveryInstanceInTurnHearsTheClicksAndTypingOnTheKeptWindowOnce) {
+    for (int instance = 0; instance < 3; ++instance) {
+        ui::qt::FormWindow* window = shown();
+        Report& report = ui::screen<Report>();
+        int changes = 0;
+        report.extra->on_change = [&changes] { ++changes; };
+        QTest::mouseClick(window->widget_of(*report.ok), Qt::LeftButton);
+        QTest::keyClicks(window->widget_of(*report.extra), "ab");
+        EXPECT_EQ(report.presses, 1) << instance;
+        EXPECT_EQ(changes, 2) << instance;
+        EXPECT_EQ(report.extra->text(), "ab") << instance;
+        discard();
+    }
 }
 
 TEST_F(WindowReuse, AScreenThatDoesNotSayItComesBackGetsANewWindowEachTime) {

@@ -20,8 +20,10 @@ class Binder {
     virtual ~Binder() = default;
 
     virtual QWidget* make(Control& control, QWidget* parent) const = 0;
-    // Every connection is made in `context`'s name, so that the window can cut them all at once.
-    virtual void connect_player(Control&, QWidget&, QObject& /*context*/) const {}
+    // Every connection is made in `context`'s name, so that the window can cut them all at once. A handler
+    // reads the control from the window's slot as it runs: a window kept for the next instance of its
+    // screen points the slot at the new instance's control and keeps its connections.
+    virtual void connect_player(Control* const& /*control*/, QWidget&, QObject& /*context*/) const {}
     // A key the control's own widget answers; false leaves it to the window.
     virtual bool key(Control&, QWidget&, const QKeyEvent&) const { return false; }
     // Runs with the widget's signals blocked: nothing written here counts as the player's doing.

@@ -30,8 +30,14 @@ FormWindow::FormWindow(Form& form) : form_(&form) {
         widgets_[control.get()] = widget;
         built_.push_back(widget);
         kinds_.push_back(control->kind());
+        bound_.push_back(control.get());
     }
-    bind_controls();
+    // Connected once the slots stand still: each handler keeps its slot's address.
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        watch_pointer(i);
+        binder_for(kinds_[i]).connect_player(bound_[i], *built_[i], *this);
+    }
+    show_form();
     set_keyboard_manners();
 }
 
@@ -45,39 +51,36 @@ bool FormWindow::fits(const Form& form) const {
     return true;
 }
 
+// The widgets keep their connections and the pointer's watch, which read the control from its slot: only
+// the slots, the lookup by control and the state shown change to the new instance's.
 void FormWindow::attach(Form& form) {
     form_ = &form;
     detached_ = false;
     focused_once_ = false;
     widgets_.clear();
-    hover_targets_.clear();
     for (std::size_t i = 0; i < built_.size(); ++i) {
-        // The handlers bound to the old instance's controls go; the widgets' own connections stay.
-        built_[i]->disconnect(this);
+        bound_[i] = form.controls()[i].get();
+        widgets_[bound_[i]] = built_[i];
         built_[i]->blockSignals(false);
-        widgets_[form.controls()[i].get()] = built_[i];
     }
-    bind_controls();
+    show_form();
     mark_default_button();
 }
 
-void FormWindow::bind_controls() {
-    for (const auto& control : form_->controls()) {
-        QWidget& widget = *widgets_.at(control.get());
-        watch_pointer(*control, widget);
-        binder_for(control->kind()).connect_player(*control, widget, *this);
-        sync(*control);
-    }
+// Every control's state, and the reading order of the places they stand at now.
+void FormWindow::show_form() {
+    for (Control* control : bound_) sync(*control);
     set_reading_order();
     sync_form();
 }
 
-void FormWindow::watch_pointer(Control& control, QWidget& widget) {
-    QWidget& area = binder_for(control.kind()).pointer_area(widget);
+void FormWindow::watch_pointer(std::size_t index) {
+    QWidget& widget = *built_[index];
+    QWidget& area = binder_for(kinds_[index]).pointer_area(widget);
     for (QWidget* watched : {&widget, &area}) {
         watched->setMouseTracking(true);
         watched->installEventFilter(this);
-        hover_targets_[watched] = &control;
+        hover_targets_[watched] = index;
     }
 }
 
@@ -170,8 +173,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (detached_) return QWidget::eventFilter(watched, event);
     const auto it = hover_targets_.find(watched);
-    Control* control = it == hover_targets_.end() ? nullptr : it->second;
-    if (!control) return QWidget::eventFilter(watched, event);
+    if (it == hover_targets_.end()) return QWidget::eventFilter(watched, event);
+    Control* control = bound_[it->second];
     switch (event->type()) {
         case QEvent::KeyPress:
             if (binder_for(control->kind())

@@ -35,8 +35,8 @@ class FormWindow final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void bind_controls();
-    void watch_pointer(Control& control, QWidget& widget);
+    void show_form();
+    void watch_pointer(std::size_t index);
     void set_reading_order();
     void set_keyboard_manners();
     void focus_changed(Control& control);
@@ -45,11 +45,14 @@ class FormWindow final : public QWidget {
     Form* form_;
     bool detached_ = false;
     bool focused_once_ = false;
-    // In the order of the form's controls, with the kind each was made for.
+    // In the order of the form's controls, with the kind each was made for and the slot of the control it
+    // stands for now, which the widget's handlers read; the slots never move once connected.
     std::vector<QWidget*> built_;
     std::vector<ControlKind> kinds_;
+    std::vector<Control*> bound_;
     std::map<const Control*, QWidget*> widgets_;
-    std::map<QObject*, Control*> hover_targets_;
+    // The widgets whose pointer moves, keys and focus the window watches, with their slot's index.
+    std::map<QObject*, std::size_t> hover_targets_;
 };
 
 }  // namespace ui::qt

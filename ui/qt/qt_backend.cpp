@@ -108,6 +108,9 @@ void QtBackend::form_changed(Form& form) {
         window->hide();
         return;
     }
+    // A window already open and holding the keyboard is in front: a change of its size or title asks for
+    // no new stacking or activation from the window manager.
+    if (window->isVisible() && window->isActiveWindow()) return;
     if (!window->isVisible()) open_window(*window);
     window->raise();
     window->activateWindow();

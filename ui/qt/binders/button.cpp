@@ -18,9 +18,9 @@ class ButtonBinder final : public Binder {
         return new QPushButton(parent);
     }
 
-    void connect_player(Control& control, QWidget& widget, QObject& context) const override {
+    void connect_player(Control* const& control, QWidget& widget, QObject& context) const override {
         QObject::connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, &context,
-                         [&control] { static_cast<Button&>(control).player_click(); });
+                         [&control] { static_cast<Button&>(*control).player_click(); });
     }
 
     void copy(Control& control, QWidget& widget) const override {

@@ -12,10 +12,10 @@ class CheckBoxBinder final : public Binder {
   public:
     QWidget* make(Control&, QWidget* parent) const override { return new QCheckBox(parent); }
 
-    void connect_player(Control& control, QWidget& widget, QObject& context) const override {
+    void connect_player(Control* const& control, QWidget& widget, QObject& context) const override {
         // Qt has already flipped its own mark; the model flips its mark and raises Click.
         QObject::connect(static_cast<QCheckBox*>(&widget), &QCheckBox::clicked, &context,
-                         [&control] { static_cast<CheckBox&>(control).player_click(); });
+                         [&control] { static_cast<CheckBox&>(*control).player_click(); });
     }
 
     void copy(Control& control, QWidget& widget) const override {

@@ -44,10 +44,10 @@ class DriveListBinder final : public Binder {
   public:
     QWidget* make(Control&, QWidget* parent) const override { return new QComboBox(parent); }
 
-    void connect_player(Control& control, QWidget& widget, QObject& context) const override {
+    void connect_player(Control* const& control, QWidget& widget, QObject& context) const override {
         auto* combo = static_cast<QComboBox*>(&widget);
         QObject::connect(combo, &QComboBox::activated, &context, [&control, combo](int index) {
-            static_cast<DriveList&>(control).player_pick(name_of(combo->itemData(index)));
+            static_cast<DriveList&>(*control).player_pick(name_of(combo->itemData(index)));
         });
     }
 
@@ -76,9 +76,9 @@ class RowsBinder : public Binder {
   public:
     QWidget* make(Control&, QWidget* parent) const override { return new QListWidget(parent); }
 
-    void connect_player(Control& control, QWidget& widget, QObject& context) const override {
+    void connect_player(Control* const& control, QWidget& widget, QObject& context) const override {
         QObject::connect(static_cast<QListWidget*>(&widget), &QListWidget::itemClicked, &context,
-                         [&control](QListWidgetItem* row) { pick_row(control, row); });
+                         [&control](QListWidgetItem* row) { pick_row(*control, row); });
     }
 
     bool key(Control& control, QWidget& widget, const QKeyEvent& key) const override {
@@ -108,14 +108,14 @@ class DirListBinder final : public RowsBinder {
 // click or Enter on a file runs the screen's action.
 class FileListBinder final : public RowsBinder {
   public:
-    void connect_player(Control& control, QWidget& widget, QObject& context) const override {
+    void connect_player(Control* const& control, QWidget& widget, QObject& context) const override {
         RowsBinder::connect_player(control, widget, context);
         auto* list = static_cast<QListWidget*>(&widget);
         QObject::connect(list, &QListWidget::currentItemChanged, &context,
-                         [&control](QListWidgetItem* row) { pick_row(control, row); });
+                         [&control](QListWidgetItem* row) { pick_row(*control, row); });
         QObject::connect(list, &QListWidget::itemDoubleClicked, &context, [&control](QListWidgetItem* row) {
-            pick_row(control, row);
-            press_default_button(control.form());
+            pick_row(*control, row);
+            press_default_button(control->form());
         });
     }
 

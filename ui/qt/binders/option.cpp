@@ -12,9 +12,9 @@ class OptionBinder final : public Binder {
   public:
     QWidget* make(Control&, QWidget* parent) const override { return new QRadioButton(parent); }
 
-    void connect_player(Control& control, QWidget& widget, QObject& context) const override {
+    void connect_player(Control* const& control, QWidget& widget, QObject& context) const override {
         QObject::connect(static_cast<QRadioButton*>(&widget), &QRadioButton::clicked, &context,
-                         [&control] { static_cast<OptionButton&>(control).player_click(); });
+                         [&control] { static_cast<OptionButton&>(*control).player_click(); });
     }
 
     void copy(Control& control, QWidget& widget) const override {

@@ -21,14 +21,15 @@ class TextFieldBinder final : public Binder {
         return edit;
     }
 
-    void connect_player(Control& control, QWidget& widget, QObject& context) const override {
-        auto& field = static_cast<TextField&>(control);
+    void connect_player(Control* const& control, QWidget& widget, QObject& context) const override {
         if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
-            QObject::connect(line, &QLineEdit::textEdited, &context,
-                             [&field](const QString& typed) { field.player_type(typed.toStdString()); });
+            QObject::connect(line, &QLineEdit::textEdited, &context, [&control](const QString& typed) {
+                static_cast<TextField&>(*control).player_type(typed.toStdString());
+            });
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
-            QObject::connect(edit, &QPlainTextEdit::textChanged, &context,
-                             [&field, edit] { field.player_type(edit->toPlainText().toStdString()); });
+            QObject::connect(edit, &QPlainTextEdit::textChanged, &context, [&control, edit] {
+                static_cast<TextField&>(*control).player_type(edit->toPlainText().toStdString());
+            });
         }
     }
 
