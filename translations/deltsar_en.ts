@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>%1 млн</source>
-        <translation>%1 mln</translation>
+        <translation>%1M</translation>
     </message>
 </context>
 <context>
@@ -1884,7 +1884,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Ваша наличность (&apos;живые деньги&apos;)</source>
-        <translation>Your cash (&apos;cold hard cash&apos;)</translation>
+        <translation>Your money in hand (&apos;cold hard cash&apos;)</translation>
     </message>
     <message>
         <source>Стоимость всей вашей недвижимости</source>
