@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Выход</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Зал славы</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Биржа</source>
-        <translation>Stock Exchange</translation>
+        <translation>Stock exchange</translation>
     </message>
     <message>
         <source>Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  %акций</source>
@@ -278,7 +278,7 @@
     <name>bookings</name>
     <message>
         <source>Доход от недвижимости</source>
-        <translation>Property income</translation>
+        <translation>Real estate income</translation>
     </message>
     <message>
         <source>Дивиденды по акциям</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Госпитализация</source>
-        <translation>Hospital</translation>
+        <translation>Emergency care</translation>
     </message>
     <message>
         <source>Куплено имущества</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Снято со вклада</source>
-        <translation>Withdrawn</translation>
+        <translation>Taken from deposit</translation>
     </message>
     <message>
         <source>Взято в кредит</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Возвращено банку</source>
-        <translation>Repaid to bank</translation>
+        <translation>Repaid to the bank</translation>
     </message>
     <message>
         <source>Куплено акций</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Фишки и деньги из казино</source>
-        <translation>Cashed out at casino</translation>
+        <translation>Cashed out at the casino</translation>
     </message>
     <message>
         <source>Ваши вклады и снятия</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Производство</source>
-        <translation>Production</translation>
+        <translation>Businesses</translation>
     </message>
     <message>
         <source>Личное имущество</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>%1 млн</source>
-        <translation>%1 mln</translation>
+        <translation>%1M</translation>
     </message>
 </context>
 <context>
@@ -562,7 +562,7 @@ The game also understands the standard options of Qt programs, such as -platform
     </message>
     <message>
         <source>Kodak - Кончилась сырьё для изготовки плёнки</source>
-        <translation>Kodak - Out of raw stuff for making film</translation>
+        <translation>Kodak - Ran out of raw materials for film</translation>
     </message>
     <message>
         <source>Kodak - Акции дешевеют из-за низкого спроса фотопоратов</source>
@@ -703,7 +703,7 @@ The game also understands the standard options of Qt programs, such as -platform
         <source>Дельцарь 3.0 — экономическая игра о жизни делового человека.
 Игру придумала и сделала команда разработчиков «Дельцаря» в 2026 году.
 Вопросы, замечания и пожелания присылайте по адресу deltsar@example.org</source>
-        <translation>Deltsar 3.0 — an economic game about the life of a business person.
+        <translation>Deltsar 3.0 — an economic game about the life of a businessman.
 Dreamt up and made by the Deltsar development team in 2026.
 Send questions, remarks and wishes to deltsar@example.org</translation>
     </message>
@@ -896,7 +896,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>У вас есть квартира</source>
-        <translation>You have a flat</translation>
+        <translation>You already have a flat</translation>
     </message>
     <message>
         <source>Купить квартиру</source>
@@ -920,7 +920,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>У вас есть самолёт</source>
-        <translation>You have a plane</translation>
+        <translation>You already have a plane</translation>
     </message>
     <message>
         <source>Купить самолёт</source>
@@ -932,7 +932,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>У вас есть замок</source>
-        <translation>You have a castle</translation>
+        <translation>You already have a palace</translation>
     </message>
     <message>
         <source>У вас нет денег</source>
@@ -1292,7 +1292,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>только мои акции</source>
-        <translation>only my shares</translation>
+        <translation>Only my shares</translation>
     </message>
     <message>
         <source>График денег по сезонам</source>
@@ -1308,7 +1308,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Выход</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Подсказка</source>
@@ -1316,7 +1316,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Наличные, вклад, кредит и состояние по сезонам</source>
-        <translation>Cash, deposit, loan and net worth by season</translation>
+        <translation>Cash, deposit, loan and fortune by season</translation>
     </message>
     <message>
         <source>Стоимость десяти компаний по сезонам</source>
@@ -1387,14 +1387,14 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>help2</name>
     <message>
         <source>Выход</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>help_text</name>
     <message>
         <source>Цель игры — собрать 10.000.000 у.е. и достичь высшего положения в обществе — звания ДЕЛЬЦАРЬ. Для этого обзаведитесь имуществом (мотоциклом, машиной, квартирой и так далее), а затем с помощью адвоката раз в 4 года поднимайтесь по служебной лестнице. Деньги зарабатываются торговлей акциями, покупкой бара или забегаловки, а если повезёт — выигрышем в казино. Если у вас появятся вопросы, пишите нам: %1</source>
-        <translation>The aim of the game is to pile up 10.000.000 bucks and reach the very top of society: the title of DELTSAR. To get there, acquire some property (a motorbike, a car, a flat and so on), then, with the help of a lawyer, climb the career ladder once every 4 years. Money is made by trading shares, by buying a bar or a diner and, if luck smiles on you, by winning at the casino. If you have any questions, write to us: %1</translation>
+        <translation>The aim of the game is to pile up 10,000,000$ and reach the very top of society: the title of DELTSAR. To get there, acquire some property (a motorbike, a car, a flat and so on), then, with the help of a lawyer, climb the career ladder once every 4 years. Money is made by trading shares, by buying a bar or a diner and, if luck smiles on you, by winning at the casino. If you have any questions, write to us: %1</translation>
     </message>
     <message>
         <source>А теперь подробнее.</source>
@@ -1402,11 +1402,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>КАК ЗАРАБОТАТЬ 10.000.000 $.</source>
-        <translation>HOW TO MAKE 10.000.000 $.</translation>
+        <translation>HOW TO MAKE 10,000,000$.</translation>
     </message>
     <message>
         <source>Для зданий (бар, забегаловка, дом, отели на три, четыре и пять звёзд, аэропорт, фабрика и завод) нужны рабочие и деньги. Рабочие нужны только для постройки: когда здание куплено, их можно продать, чтобы сократить расходы. Но помните, что здания окупаются только примерно за 10 лет. Выгоднее всего акции: покупайте их помногу, но не всех компаний подряд, ведь не все компании продержатся. Ссуду в банке берите только тогда, когда без неё не обойтись.</source>
-        <translation>Buildings (a bar, a diner, a house, three-, four- and five-star hotels, an airport, a factory and a plant) take workers and money. Workers are needed only for the building work: once a building is bought, you may sell them off to cut your costs. But remember that a building pays for itself only in about 10 years. Shares pay best: buy them by the heap, but not of every company in sight, for not every company will last. Take a bank loan only when there is no way round it.</translation>
+        <translation>Buildings (a bar, a diner, a house, three-, four- and five-star hotels, an airport, a factory and a plant) take workers and money. Workers are needed only to put a building up: once it is bought, you may fire them to cut your costs. But remember that a building pays for itself only in about 10 years. Shares pay best: buy them by the heap, but not of every company in sight, for not every company will last. Take a bank loan only when there is no way round it.</translation>
     </message>
     <message>
         <source>Расходы и доходы осуществляются по следующим правилам.</source>
@@ -1414,11 +1414,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Расходы. Рабочие, врач, адвокат и охрана получают зарплату — 10% от своей цены. Кроме того, в расходы за квартал входит содержание мотоцикла, машины и квартиры — 10% от их цены, виллы — 5%, самолёта и дворца — 2%.</source>
-        <translation>Costs. Workers, the doctor, the lawyer and the guards draw a wage of 10% of their price. On top of that, each quarter&apos;s costs include the upkeep of the motorbike, the car and the flat at 10% of their price, of the villa at 5%, and of the plane and the palace at 2%.</translation>
+        <translation>Costs. Workers, the doctor, the lawyer and the guards draw a wage of 10% of their price. On top of that, each season&apos;s costs include the upkeep of the motorbike, the car and the flat at 10% of their price, of the villa at 5%, and of the plane and the palace at 2%.</translation>
     </message>
     <message>
         <source>Доходы. Каждое здание за квартал обходится в 6% от своей цены, а приносит 8%.</source>
-        <translation>Income. Every building costs 6% of its price a quarter to run and brings in 8%.</translation>
+        <translation>Income. Every building costs 6% of its price a season to run and brings in 8%.</translation>
     </message>
     <message>
         <source>КАК СТАТЬ ДЕЛЬЦАРЁМ.</source>
@@ -1426,7 +1426,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Сначала наймите адвоката: у вас появится кнопка «Подняться по служебной лестнице». Избирательная комиссия собирается раз в 4 года. Ступени лестницы: «Обычный человек», «Барыга», «Валютчик», «Перекупщик», «Предприниматель», и на самом верху — ДЕЛЬЦАРЬ.</source>
-        <translation>First hire a lawyer: a “Climb the career ladder” button will appear. The election committee sits once every 4 years. The rungs of the ladder: “Average Joe”, “Hustler”, “Currency Dealer”, “Middleman”, “Entrepreneur”, and at the very top, DELTSAR.</translation>
+        <translation>First hire a lawyer: a “Climb the career ladder” button will appear. The election committee sits once every 4 years. The rungs of the ladder: “Average Joe”, “Hustler”, “Money changer”, “Middleman”, “Entrepreneur”, and at the very top, DELTSAR.</translation>
     </message>
     <message>
         <source>Обсудим ещё несколько немаловажных проблем.</source>
@@ -1438,7 +1438,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Когда вы наймёте врача, появятся три новые кнопки: «Уровень здоровья», «Консультация у врача» и «Срочная госпитализация 100.000$». Первая показывает уровень здоровья. При уровне от -5 до -1 жизнь становится короче, а при -5 смерть может прийти в любую минуту. Врач восстанавливает здоровье, хотя и не очень действенно. Здоровье портится оттого, что вас бьют и грабят на улице; от этого защищает охрана. Вторая кнопка скажет, сколько лет вы ещё проживёте. Третья за 100.000 у.е. поднимает здоровье на 2 пункта; злоупотреблять ею не стоит.</source>
-        <translation>Once you hire a doctor, three new buttons appear: “Health level”, “See the doctor” and “Emergency hospital 100.000$”. The first shows your level of health. At a level from -5 to -1 your life gets shorter, and at -5 death may come at any minute. The doctor restores your health, if not very effectively. Your health suffers when you are beaten up and robbed in the street; the guards protect you from that. The second button tells you how many more years you have to live. The third raises your health by 2 points for 100.000 bucks; better not make a habit of it.</translation>
+        <translation>Once you hire a doctor, two new buttons appear: “See the doctor” and “Emergency care 100000$”. The first tells you your level of health and how many more years you have to live. At a level from -5 to -1 your life gets shorter, and at -5 death may come at any minute. The doctor restores your health, if not very effectively. Your health suffers when you are beaten up and robbed in the street; the guards protect you from that. The second raises your health by 2 points for that price; better not make a habit of it.</translation>
     </message>
     <message>
         <source>Казино.</source>
@@ -1446,7 +1446,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>В казино играют не на деньги, а на фишки. Игр две. Рулетка: отметьте знаком «+» от 1 до 6 клеток — чем меньше отметок, тем меньше шанс, но тем больше фишек при выигрыше, — и нажмите кнопку в середине барабана; каждая ставка стоит 10 фишек. Лохотрон: дёрните его ручку; выигрышные комбинации показаны под ним; один ход стоит 5 фишек. Чтобы вернуться к настоящему бизнесу, нажмите кнопку «Обменять фишки и выйти».</source>
-        <translation>At the casino you play not for money but for chips. There are two games. Roulette: mark from 1 to 6 squares with a “+” (the fewer the marks, the smaller the chance, but the more chips when you win) and press the button in the middle of the wheel; each bet costs 10 chips. The sucker trap: pull its handle; the winning combinations are shown under it; each go costs 5 chips. To get back to real business, press the “Cash in chips and leave” button.</translation>
+        <translation>At the casino you play not for money but for chips. There are two games. Roulette: mark from 1 to 6 squares with a “+” (the fewer the marks, the smaller the chance, but the more chips when you win) and press the button in the middle of the wheel; each bet costs 10 chips. The sucker machine: pull its lever; the winning combinations are shown under it; each go costs 5 chips. To get back to real business, press the “Cash in chips and leave” button.</translation>
     </message>
     <message>
         <source>Желаем вам удачи и больших успехов в делах!</source>
@@ -1492,7 +1492,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>В банке</source>
-        <translation>In bank</translation>
+        <translation>In the bank</translation>
     </message>
     <message>
         <source>Кредит</source>
@@ -1500,7 +1500,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Недвижимость</source>
-        <translation>Property</translation>
+        <translation>Real estate</translation>
     </message>
     <message>
         <source>Состояние</source>
@@ -1539,7 +1539,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Вам же сказано &apos;Экстренная госпитализация&apos;, а у вас здоровья по максимому</source>
-        <translation>It said &apos;Emergency hospital&apos;, and your health is already maxed out</translation>
+        <translation>It said &apos;Emergency care&apos;, and your health is already maxed out</translation>
     </message>
     <message>
         <source>Читать надо</source>
@@ -1653,15 +1653,15 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Состояние в конце</source>
-        <translation>Net worth at the end</translation>
+        <translation>Fortune at the end</translation>
     </message>
     <message>
         <source>Чистый капитал</source>
-        <translation>Net capital</translation>
+        <translation>Net worth</translation>
     </message>
     <message>
         <source>Наибольшее состояние</source>
-        <translation>Peak net worth</translation>
+        <translation>Peak fortune</translation>
     </message>
     <message>
         <source>Лучший сезон</source>
@@ -1693,19 +1693,19 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Игра оставлена по «Выходу»: в зал славы она войдёт, только если вы её внесёте.</source>
-        <translation>You left the game by “Quit”: it goes into the hall of fame only if you put it there.</translation>
+        <translation>You left the game by “Quit”: it goes into the Hall of Fame only if you put it there.</translation>
     </message>
     <message>
         <source>В зал славы игра не вошла: десять лучших игр этой сложности богаче.</source>
-        <translation>The game didn&apos;t make the hall of fame: the top ten at this difficulty are richer.</translation>
+        <translation>The game didn&apos;t make the Hall of Fame: the top ten at this difficulty are richer.</translation>
     </message>
     <message>
         <source>Игра вошла в зал славы: %1-е место. Записать зал не удалось: %2.</source>
-        <translation>The game made the hall of fame: place %1. The hall could not be written: %2.</translation>
+        <translation>The game made the Hall of Fame at No. %1. The Hall of Fame could not be saved: %2.</translation>
     </message>
     <message>
         <source>Игра вошла в зал славы: %1-е место.</source>
-        <translation>The game made the hall of fame: place %1.</translation>
+        <translation>The game made the Hall of Fame at No. %1.</translation>
     </message>
     <message>
         <source>Итоги игры</source>
@@ -1713,7 +1713,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Внести в зал славы</source>
-        <translation>Add to hall of fame</translation>
+        <translation>Add to Hall of Fame</translation>
     </message>
     <message>
         <source>Графики</source>
@@ -1725,7 +1725,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Выход</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1760,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Кредит 5%с</source>
-        <translation>Loan 5%/ssn</translation>
+        <translation>Loan 5%/season</translation>
     </message>
     <message>
         <source>Доход в сезон</source>
@@ -1776,7 +1776,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Состояние</source>
-        <translation>Net worth</translation>
+        <translation>Fortune</translation>
     </message>
     <message>
         <source>Сезон</source>
@@ -1792,7 +1792,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Экстренная госпитализация 100000$</source>
-        <translation>Emergency hospital 100000$</translation>
+        <translation>Emergency care 100000$</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -1828,7 +1828,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Завершить текущий сезон (турн)</source>
-        <translation>End the current season (the turn)</translation>
+        <translation>End the current season (your turn)</translation>
     </message>
     <message>
         <source>Тут можно купить всё что нужно дельцарю</source>
@@ -1876,7 +1876,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Экстренная госпитализация</source>
-        <translation>Emergency hospital care</translation>
+        <translation>Emergency care in hospital</translation>
     </message>
     <message>
         <source>Ваш возраст</source>
@@ -1884,7 +1884,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Ваша наличность (&apos;живые деньги&apos;)</source>
-        <translation>Your cash (&apos;cold hard cash&apos;)</translation>
+        <translation>Your money in hand (&apos;cold hard cash&apos;)</translation>
     </message>
     <message>
         <source>Стоимость всей вашей недвижимости</source>
@@ -1912,11 +1912,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Текущее время года и сезон </source>
-        <translation>The current time of year and season </translation>
+        <translation>The current season and year </translation>
     </message>
     <message>
         <source>Ваше состояние за последние сезоны; щёлкните, чтобы открыть графики</source>
-        <translation>Your net worth over the last seasons; click to open the charts</translation>
+        <translation>Your fortune over the last seasons; click to open the charts</translation>
     </message>
     <message>
         <source>Графики денег и биржи по сезонам и итоги каждого сезона</source>
@@ -1943,11 +1943,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>kapitor_band</name>
     <message>
         <source>Состояние за последние %1 сезонов</source>
-        <translation>Net worth over the last %1 seasons</translation>
+        <translation>Fortune over the last %1 seasons</translation>
     </message>
     <message>
         <source>Состояние за последние сезоны</source>
-        <translation>Net worth over the last seasons</translation>
+        <translation>Fortune over the last seasons</translation>
     </message>
     <message>
         <source>Графики</source>
@@ -2032,7 +2032,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>ladder</name>
     <message>
         <source>Обычный человек</source>
-        <translation>Nobody special</translation>
+        <translation>Average Joe</translation>
     </message>
     <message>
         <source>Барыга</source>
@@ -2052,11 +2052,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Перекупщик</source>
-        <translation>Dealer</translation>
+        <translation>Middleman</translation>
     </message>
     <message>
         <source>Теперь вы перекупщик</source>
-        <translation>You&apos;re a dealer now</translation>
+        <translation>You&apos;re a middleman now</translation>
     </message>
     <message>
         <source>Предприниматель</source>
@@ -2156,7 +2156,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Нормально</source>
-        <translation>Normal</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Трудно</source>
@@ -2206,7 +2206,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Натравить охрану</source>
-        <translation>Sic the guards</translation>
+        <translation>Send in the guards</translation>
     </message>
     <message>
         <source>Уйти</source>
@@ -2402,7 +2402,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>social_ladder</name>
     <message>
         <source>Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок</source>
-        <translation>You need a motorbike, a car, a flat, a villa, a plane and a castle</translation>
+        <translation>You need a motorbike, a car, a flat, a villa, a plane and a palace</translation>
     </message>
     <message>
         <source>Нужно купить мотоцикл, машину, квартиру, виллу и самолёт</source>
@@ -2442,7 +2442,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Перерыв в избирательстве 4 года, вам осталось ждать: %1</source>
-        <translation>Elections come every 4 years, years left to wait: %1</translation>
+        <translation>The election committee sits every 4 years; years left to wait: %1</translation>
     </message>
     <message>
         <source>Ждёмс</source>
@@ -2453,7 +2453,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>sparkline_view</name>
     <message>
         <source>График состояния появится после первого сезона</source>
-        <translation>The net worth chart appears after the first season</translation>
+        <translation>The fortune chart appears after the first season</translation>
     </message>
 </context>
 <context>
@@ -2538,7 +2538,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Не разнесено по строкам</source>
-        <translation>Not on any line</translation>
+        <translation>Unaccounted for</translation>
     </message>
     <message>
         <source>Наличные в конце сезона</source>
@@ -2710,7 +2710,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Состояние</source>
-        <translation>Net worth</translation>
+        <translation>Fortune</translation>
     </message>
     <message>
         <source>Положение</source>
@@ -2738,7 +2738,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Выход</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Здесь пока никого нет.</source>
@@ -2746,11 +2746,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>► ваша игра: %1-е место.</source>
-        <translation>► your game: place %1.</translation>
+        <translation>► your game: No. %1.</translation>
     </message>
     <message>
         <source>Испорченный файл зала славы отложен: %1</source>
-        <translation>A damaged hall of fame file was set aside: %1</translation>
+        <translation>A damaged Hall of Fame file was set aside: %1</translation>
     </message>
 </context>
 <context>
