@@ -100,8 +100,10 @@ class ScreenEffects final : public Effects {
         static_cast<et&>(*report_).set_season(season, year);
     }
 
+    // A line goes to the report the season is filling, or to the screen's present instance outside one.
     void report_line(int index, std::string text) override {
-        ui::screen<et>().write_line(index, std::move(text));
+        et& report = report_ ? static_cast<et&>(*report_) : ui::screen<et>();
+        report.write_line(index, std::move(text));
     }
 
     Outcome show_report() override {

@@ -2,15 +2,33 @@
 
 #include <QList>
 #include <QString>
-#include <QStringDecoder>
+#include <array>
 #include <map>
 
 namespace {
 
-constexpr const char* kCodePage = "windows-1251";
-
 // The one byte that Windows-1251 leaves undefined.
 constexpr unsigned char kUndefined = 0x98;
+
+// The characters of the bytes 0x80 to 0xBF; the bytes below are ASCII's and those above the 64 letters
+// from "А" to "я". The code page is fixed for good: a table of its own spares the start the converter
+// library the system would load for it. The undefined byte reads as the control character of its number,
+// as it always has.
+constexpr std::array<char16_t, 0x40> kMiddle{
+    u'Ђ', u'Ѓ', u'‚', u'ѓ', u'„', u'…', u'†',      u'‡', u'€', u'‰', u'Љ', u'‹',      u'Њ',
+    u'Ќ', u'Ћ', u'Џ', u'ђ', u'‘', u'’', u'“',      u'”', u'•', u'–', u'—', u'\u0098', u'™',
+    u'љ', u'›', u'њ', u'ќ', u'ћ', u'џ', u'\u00A0', u'Ў', u'ў', u'Ј', u'¤', u'Ґ',      u'¦',
+    u'§', u'Ё', u'©', u'Є', u'«', u'¬', u'\u00AD', u'®', u'Ї', u'°', u'±', u'І',      u'і',
+    u'ґ', u'µ', u'¶', u'·', u'ё', u'№', u'є',      u'»', u'ј', u'Ѕ', u'ѕ', u'ї',
+};
+
+constexpr unsigned char kFirstLetter = 0xC0;
+
+char16_t character_of(unsigned char byte) {
+    if (byte < 0x80) return byte;
+    if (byte >= kFirstLetter) return static_cast<char16_t>(u'А' + (byte - kFirstLetter));
+    return kMiddle[byte - 0x80];
+}
 
 // A line end or another control character would break the file's lines; a tab is harmless.
 bool breaks_a_line(unsigned char byte) {
@@ -21,14 +39,10 @@ bool breaks_a_line(unsigned char byte) {
 const std::map<char32_t, char>& code_page() {
     static const std::map<char32_t, char> bytes = [] {
         std::map<char32_t, char> table;
-        QStringDecoder decoder(kCodePage);
         for (int b = 0; b < 0x100; ++b) {
             const auto byte = static_cast<unsigned char>(b);
             if (breaks_a_line(byte) || byte == kUndefined) continue;
-            const char single = static_cast<char>(byte);
-            const QString decoded = decoder.decode(QByteArrayView(&single, 1));
-            if (decoded.size() == 1 && decoded[0] != QChar::ReplacementCharacter)
-                table[decoded[0].unicode()] = single;
+            table[character_of(byte)] = static_cast<char>(byte);
         }
         return table;
     }();
@@ -52,7 +66,8 @@ std::string to_cp1251(std::string_view utf8) {
 }
 
 std::string from_cp1251(std::string_view bytes) {
-    QStringDecoder decoder(kCodePage);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        text[static_cast<qsizetype>(i)] = QChar(character_of(static_cast<unsigned char>(bytes[i])));
     return text.toStdString();
 }

@@ -1,7 +1,8 @@
 #include "ui/file_names.h"
 
-#include <QStringDecoder>
 #include <QUtf8StringView>
+
+#include "ui/cp1251.h"
 
 namespace ui {
 
@@ -10,9 +11,7 @@ namespace {
 std::string shown_part(std::string_view part) {
     if (QUtf8StringView(part.data(), static_cast<qsizetype>(part.size())).isValidUtf8())
         return std::string(part);
-    QStringDecoder decoder("windows-1251");
-    const QString text = decoder.decode(QByteArrayView(part.data(), static_cast<qsizetype>(part.size())));
-    return text.toStdString();
+    return from_cp1251(part);
 }
 
 }  // namespace

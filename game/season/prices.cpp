@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "game/state_table.h"
-
 namespace {
 
 // The year terms of a price: y, a = (y - 1998) / 2 and b = (y - 1998) / 3, the differences taken as i16.
@@ -49,15 +47,17 @@ constexpr std::array<PriceRow, kPrices> kPriceRows{{
     {"cenacastle", [](const Year& t, double r) { return t.a * (r * 200000) + 1000000; }},
 }};
 
-// Where each row's price lives, looked up in the table of state variables once.
-i32& price_of(GameState& s, std::size_t row) {
-    static const auto variables = [] {
-        std::array<const StateVariable*, kPriceRows.size()> found{};
-        for (std::size_t i = 0; i < kPriceRows.size(); ++i)
-            found[i] = find_state_variable(kPriceRows[i].variable);
-        return found;
-    }();
-    return *std::get<i32*>(variables[row]->where(s));
+// Where each row's price lives, in the drawing order: the worker, the staff, the buildings, the
+// possessions, each group in its own order.
+template <class State>
+auto& price_of(State& s, std::size_t row) {
+    constexpr std::size_t kFirstStaff = 1;
+    constexpr std::size_t kFirstBuilding = kFirstStaff + kStaffKinds;
+    constexpr std::size_t kFirstPossession = kFirstBuilding + kBuildings;
+    if (row < kFirstStaff) return s.cenarabochego;
+    if (row < kFirstBuilding) return s.staff.at(row - kFirstStaff).cena;
+    if (row < kFirstPossession) return s.buildings.at(row - kFirstBuilding).cena;
+    return s.possessions.at(row - kFirstPossession).cena;
 }
 
 }  // namespace
@@ -68,8 +68,7 @@ std::string_view price_variable(std::size_t row) {
 
 PriceList prices_of(const GameState& s) {
     PriceList prices{};
-    // The table's places are writable ones; this only reads.
-    for (std::size_t row = 0; row < kPrices; ++row) prices[row] = price_of(const_cast<GameState&>(s), row);
+    for (std::size_t row = 0; row < kPrices; ++row) prices[row] = price_of(s, row);
     return prices;
 }
 

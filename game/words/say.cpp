@@ -1,9 +1,13 @@
 #include "game/words/say.h"
 
+#include <utility>
+
 namespace words {
 namespace {
 
 Catalogue current_catalogue = nullptr;
+
+constexpr std::size_t kUsualValues = 4;
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -23,11 +27,18 @@ Sentence::Sentence(const char* context, const char* source)
     : text_(current_catalogue ? current_catalogue(context, source) : std::string(source)) {}
 
 Sentence& Sentence::arg(std::string_view value) {
+    // Room for the values of most sentences at once, instead of a move of them all at each new one.
+    if (values_.empty()) values_.reserve(kUsualValues);
     values_.emplace_back(value);
     return *this;
 }
 
-std::string Sentence::str() const {
+std::string Sentence::str() && {
+    if (values_.empty()) return std::move(text_);
+    return std::as_const(*this).str();
+}
+
+std::string Sentence::str() const& {
     if (values_.empty()) return text_;
     std::string filled;
     filled.reserve(text_.size() + 16 * values_.size());

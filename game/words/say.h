@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The game's own texts are written in Russian. `say` hands one to the catalogue of the language the player
@@ -28,9 +29,12 @@ class Sentence {
         return arg(std::string_view(std::to_string(value)));
     }
 
-    // The sentence with its values in place, filled in one pass: a value's own "%1" stays as it is.
-    std::string str() const;
-    operator std::string() const { return str(); }
+    // The sentence with its values in place, filled in one pass: a value's own "%1" stays as it is. A
+    // sentence said and used at once hands over its text when it has no values.
+    std::string str() const&;
+    std::string str() &&;
+    operator std::string() const& { return str(); }
+    operator std::string() && { return std::move(*this).str(); }
 
   private:
     std::string text_;

@@ -44,7 +44,7 @@ et::et()
     : Form(kName, words::say("report", "Итоги сезона:"), report_size(kLaidOutLines),
            {.task_bar_entry = false, .window_outlives_instance = true}) {
     heading_ = add<ui::Label>("lblitogi", ui::Rect{kMargin, kMargin, kWidth - 2 * kMargin, kRowHeight},
-                              nullptr, words::say("report", "Итоги сезона:"));
+                              nullptr, caption());
     for (int i = 0; i < kMostLines; ++i) {
         const ui::Rect place{kMargin, lines_bottom(i), kWidth - 2 * kMargin, kLineHeight};
         lines_[static_cast<std::size_t>(i)] =

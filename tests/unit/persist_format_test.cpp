@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
 #include <limits>
 #include <string>
 
@@ -68,6 +69,18 @@ TEST(SaveFormat, TextsOutsideWindows1251BecomeQuestionMarksAndTheRestRoundTrips)
         if (b != 0x98) every_byte += static_cast<char>(b);
     }
     EXPECT_EQ(to_cp1251(from_cp1251(every_byte)), every_byte);
+}
+
+// The game's own table of the code page reads every byte as the system's converter reads it.
+TEST(SaveFormat, EveryByteReadsAsTheSystemsWindows1251) {
+    QStringDecoder system("windows-1251");
+    ASSERT_TRUE(system.isValid());
+    for (int b = 0; b < 0x100; ++b) {
+        const char byte = static_cast<char>(b);
+        EXPECT_EQ(from_cp1251(std::string(1, byte)),
+                  QString(system.decode(QByteArrayView(&byte, 1))).toStdString())
+            << b;
+    }
 }
 
 TEST(SaveFormat, ANameIsKeptComposedAndItsUnsavedCharactersAreListedOnceEach) {

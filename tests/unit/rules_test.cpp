@@ -9,6 +9,7 @@
 #include "game/new_game.h"
 #include "game/season/fate.h"
 #include "game/season/prices.h"
+#include "game/state_table.h"
 #include "tests/unit/recording_effects.h"
 
 namespace {
@@ -103,6 +104,19 @@ TEST(Rules, TheSeasonsPricesAreDrawnForTheYearAndShownOnce) {
     EXPECT_EQ(s.buildings[BuildingIndex::bar].cena, 10000);
     EXPECT_EQ(s.possessions[PossessionIndex::castle].cena, 1000000);
     EXPECT_EQ(s.staff[StaffIndex::ohrana].cena, 51750);
+}
+
+// Each price row stands for the state variable of its name: a price written to its place is that variable's.
+TEST(Rules, EachPriceRowIsTheStateVariableOfItsName) {
+    GameState s;
+    for (std::size_t row = 0; row < kPrices; ++row) {
+        const StateVariable* variable = find_state_variable(price_variable(row));
+        ASSERT_NE(variable, nullptr) << price_variable(row);
+        *std::get<i32*>(variable->where(s)) = static_cast<i32>(1000 + row);
+    }
+    const PriceList prices = prices_of(s);
+    for (std::size_t row = 0; row < kPrices; ++row)
+        EXPECT_EQ(prices[row], static_cast<i32>(1000 + row)) << price_variable(row);
 }
 
 // A spin pays by the number of bets whichever cell won, takes the stakes on a loss, and clears the table.

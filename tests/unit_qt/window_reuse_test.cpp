@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/chart.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
@@ -36,6 +37,23 @@ class OtherReport final : public ui::Form {
     static constexpr const char* kName = "Report";
     OtherReport() : Form(kName, "Итоги", {300, 120}, {.window_outlives_instance = true}) {
         add<ui::Label>("line", ui::Rect{10, 10, 280, 20}, nullptr, "Метка");
+    }
+};
+
+// A screen that says it comes back, with one control whose widget draws from the control itself.
+using AddControl = void (*)(ui::Form&);
+
+class DrawnReport final : public ui::Form {
+  public:
+    static constexpr const char* kName = "DrawnReport";
+    static inline AddControl add_control = nullptr;
+    DrawnReport() : Form(kName, "Итоги", {300, 120}, {.window_outlives_instance = true}) {
+        add<ui::Label>("line", ui::Rect{10, 10, 280, 20}, nullptr, "Метка");
+        add_control(*this);
+    }
+    template <class C, class... Args>
+    void add_one(Args&&... args) {
+        add<C>(std::forward<Args>(args)...);
     }
 };
 
@@ -117,5 +135,56 @@ TEST_F(WindowReuse, AScreenWithOtherControlsUnderTheSameNameGetsAWindowOfItsOwn)
     EXPECT_TRUE(qobject_cast<QLineEdit*>(other->findChild<QWidget*>("line")) == nullptr);
     EXPECT_EQ(other->findChildren<QPushButton*>().size(), 0);
 }
+
+struct DrawingControl {
+    const char* name;
+    AddControl add;
+};
+
+class KeptWindowOfADrawingControl : public WindowReuse,
+                                    public ::testing::WithParamInterface<DrawingControl> {};
+
+// The widget of such a control would go on drawing from the discarded instance: the window goes with it.
+TEST_P(KeptWindowOfADrawingControl, IsNotKeptForTheNextInstance) {
+    DrawnReport::add_control = GetParam().add;
+    ui::screen<DrawnReport>().show();
+    const QPointer<ui::qt::FormWindow> first = &backend.window_for(ui::screen<DrawnReport>());
+    EXPECT_FALSE(first->outlives_instance());
+    discard(DrawnReport::kName);
+    EXPECT_TRUE(first.isNull());
+    ui::screen<DrawnReport>().show();
+    ui::qt::FormWindow& second = backend.window_for(ui::screen<DrawnReport>());
+    EXPECT_EQ(&second.form(), &ui::screen<DrawnReport>());
+    QCoreApplication::processEvents();
+}
+
+constexpr ui::Rect kPlace{10, 40, 280, 60};
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingControls, KeptWindowOfADrawingControl,
+    ::testing::Values(DrawingControl{"picture",
+                                     [](ui::Form& form) {
+                                         static_cast<DrawnReport&>(form).add_one<ui::Picture>(
+                                             "picture", kPlace, nullptr, "wheel");
+                                     }},
+                      DrawingControl{
+                          "drawn_button",
+                          [](ui::Form& form) {
+                              auto& report = static_cast<DrawnReport&>(form);
+                              report.add_one<ui::Button>("lever", kPlace, nullptr, "Рычаг");
+                              static_cast<ui::Button*>(form.control("lever"))->set_drawing("lever");
+                          }},
+                      DrawingControl{"chart_with_axes",
+                                     [](ui::Form& form) {
+                                         static_cast<DrawnReport&>(form).add_one<ui::Chart>(
+                                             "chart", kPlace, nullptr, ui::ChartStyle{});
+                                     }},
+                      DrawingControl{"sparkline",
+                                     [](ui::Form& form) {
+                                         static_cast<DrawnReport&>(form).add_one<ui::Chart>(
+                                             "chart", kPlace, nullptr,
+                                             ui::ChartStyle{.legend = false, .axes = false});
+                                     }}),
+    [](const ::testing::TestParamInfo<DrawingControl>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,6 +30,8 @@ class Binder {
     virtual void copy(Control&, QWidget&) const {}
     // The control's hint.
     virtual QString tooltip(const Control& control, const QWidget& widget) const;
+    // A widget that draws from the control it was made from cannot serve another instance of its screen.
+    virtual bool holds_control(const Control&) const { return false; }
     // Where the pointer's moves and clicks land: the widget itself but for a chart with axes.
     virtual QWidget& pointer_area(QWidget& widget) const { return widget; }
 

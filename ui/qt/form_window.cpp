@@ -13,7 +13,7 @@
 
 namespace ui::qt {
 
-FormWindow::FormWindow(Form& form) : form_(&form) {
+FormWindow::FormWindow(Form& form) : form_(&form), outlives_instance_(form.style().window_outlives_instance) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!form.style().resizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
     if (form.style().close_box) flags |= Qt::WindowCloseButtonHint;
@@ -25,7 +25,9 @@ FormWindow::FormWindow(Form& form) : form_(&form) {
     setObjectName(qstr(form.name()));
     for (const auto& control : form.controls()) {
         QWidget* parent = control->container() ? widgets_.at(control->container()) : this;
-        QWidget* widget = binder_for(control->kind()).make(*control, parent);
+        const Binder& binder = binder_for(control->kind());
+        QWidget* widget = binder.make(*control, parent);
+        if (binder.holds_control(*control)) outlives_instance_ = false;
         widget->setObjectName(qstr(control->name()));
         widgets_[control.get()] = widget;
         built_.push_back(widget);

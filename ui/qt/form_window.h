@@ -16,6 +16,9 @@ class FormWindow final : public QWidget {
     explicit FormWindow(Form& form);
 
     Form& form() const { return *form_; }
+    // Whether the window may wait for the next instance of its screen: the screen says it comes back, and
+    // none of its widgets draws from the control it was made from, which goes with the instance.
+    bool outlives_instance() const { return outlives_instance_; }
     // A window kept from a discarded instance serves the next instance of its screen: the widgets stay and
     // take the new instance's state and handlers, as long as it has the same controls.
     bool fits(const Form& form) const;
@@ -45,6 +48,7 @@ class FormWindow final : public QWidget {
     Form* form_;
     bool detached_ = false;
     bool focused_once_ = false;
+    bool outlives_instance_;
     // In the order of the form's controls, with the kind each was made for and the slot of the control it
     // stands for now, which the widget's handlers read; the slots never move once connected.
     std::vector<QWidget*> built_;

@@ -93,7 +93,7 @@ void QtBackend::form_discarded(Form& form) {
 // The window of a screen that comes back every season waits for the next instance instead of being built
 // anew; the model has discarded the instance all the same.
 void QtBackend::keep_or_delete(const Form& form, FormWindow* window) {
-    if (!form.style().window_outlives_instance) return window->deleteLater();
+    if (!window->outlives_instance()) return window->deleteLater();
     FormWindow*& kept = kept_[form.name()];
     if (kept) kept->deleteLater();
     kept = window;

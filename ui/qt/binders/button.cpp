@@ -31,6 +31,10 @@ class ButtonBinder final : public Binder {
         if (!button.shortcut().empty()) push.setShortcut(QKeySequence(qstr(button.shortcut())));
     }
 
+    bool holds_control(const Control& control) const override {
+        return !static_cast<const Button&>(control).drawing().empty();
+    }
+
     std::string caption(const Control&, QWidget& widget) const override {
         return static_cast<QPushButton&>(widget).text().toStdString();
     }

@@ -36,6 +36,9 @@ class ChartBinder final : public Binder {
             drawing->sync();
     }
 
+    // Both drawings read their chart's series as they paint.
+    bool holds_control(const Control&) const override { return true; }
+
     // The readout tells the figures where a tooltip would cover it; the screen's hint line has the hint.
     QString tooltip(const Control&, const QWidget&) const override { return {}; }
 

@@ -14,6 +14,8 @@ class PictureBinder final : public Binder {
     }
 
     void copy(Control&, QWidget& widget) const override { widget.update(); }
+
+    bool holds_control(const Control&) const override { return true; }
 };
 
 }  // namespace
