@@ -3,8 +3,11 @@
 // windows left out of the task bar; a modal screen raised while the main window is hidden stands above all.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +102,18 @@ TEST_F(OnX, TheMainWindowFirstOpensAtTheCornerOfTheDesktop) {
     const QRect room = main.screen()->availableGeometry();
     EXPECT_LE((frame.topLeft() - room.topLeft()).manhattanLength(), 2)
         << "at " << frame.x() << "," << frame.y();
+}
+
+// A companion left out of the task bar opens with its title bar on the desktop, level with the main
+// window's, and not a title bar higher.
+TEST_F(OnX, ACompanionFirstOpensWithItsWholeFrameBesideTheMainWindow) {
+    ui::screen<MainScreen>().show();
+    const QRect main = settled(ui::screen<MainScreen>());
+    ui::screen<Companion>().show();
+    const QRect companion = settled(ui::screen<Companion>());
+    const QRect room = backend.window_for(ui::screen<Companion>()).screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(companion)) << "at " << companion.x() << "," << companion.y();
+    EXPECT_LE(std::abs(companion.top() - main.top()), 1) << companion.top() << " beside " << main.top();
 }
 
 TEST_F(OnX, AScreenShownAgainTenTimesStaysWithinAPixelOfWhereItWas) {

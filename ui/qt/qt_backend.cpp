@@ -179,6 +179,20 @@ QSize outer_size(const QWidget& window, const QWidget* main) {
     return window.size() + main->frameGeometry().size() - main->size();
 }
 
+// Where the window itself stands in its frame of the given outer size: the frame's borders are taken as
+// even but for the title bar.
+QPoint frame_to_client(QSize outer, QSize size) {
+    const int border = (outer.width() - size.width()) / 2;
+    return {border, outer.height() - size.height() - border};
+}
+
+// The window put with its frame's corner at `frame_at`. A window's native window may be made before it is
+// first shown (to keep it out of the task bar), and a made window that was never framed takes a move as
+// its own place, a title bar too high; its own rectangle is taken as such by every window manager.
+void put_frame_at(QWidget& window, QPoint frame_at, QSize outer, QSize size) {
+    window.setGeometry(QRect(frame_at + frame_to_client(outer, size), size));
+}
+
 QRect free_area(const QWidget* near) {
     QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
@@ -199,7 +213,7 @@ void QtBackend::place(FormWindow& window) {
     const QRect room = free_area(main ? main : &window);
     if (window.form().in_modal_run()) {
         if (const QWidget* over = centre_of(raisers_[&window]))
-            window.move(centre_over(outer, over->frameGeometry(), room));
+            put_frame_at(window, centre_over(outer, over->frameGeometry(), room), outer, window.size());
         return;
     }
     const auto remembered = places_.find(window.form().name());
@@ -207,7 +221,7 @@ void QtBackend::place(FormWindow& window) {
     if (!main) return;
     if (main == &window) return window.move(main_home(room));
     const QPoint at = keep_inside(home(window, *main, outer, room), outer, room);
-    window.move(at);
+    put_frame_at(window, at, outer, window.size());
     homes_.placed(window.form().name(), at, window.size(), main->pos());
 }
 
@@ -224,16 +238,13 @@ QPoint QtBackend::home(const FormWindow& window, const FormWindow& main, QSize o
     return place_beside_main(outer, main.frameGeometry(), kept_in_view(main), open, room);
 }
 
-// Kept inside the free area by its frame, whose borders are taken as even but for the title bar.
-// A window the player may resize gets its size back too.
+// Kept inside the free area by its frame. A window the player may resize gets its size back too.
 void QtBackend::put_back(FormWindow& window, const QRect& client, QSize outer, const QRect& room) {
     const bool resizable = window.minimumSize() != window.maximumSize();
     const QSize size = resizable ? client.size() : window.size();
     outer += size - window.size();
-    const int border = (outer.width() - size.width()) / 2;
-    const QPoint frame_to_client(border, outer.height() - size.height() - border);
-    const QPoint frame_at = keep_inside(client.topLeft() - frame_to_client, outer, room);
-    window.setGeometry(QRect(frame_at + frame_to_client, size));
+    const QPoint frame_at = keep_inside(client.topLeft() - frame_to_client(outer, size), outer, room);
+    put_frame_at(window, frame_at, outer, size);
 }
 
 QWidget* QtBackend::raiser(const QWidget* except) const {
