@@ -3,6 +3,7 @@
 namespace {
 
 constexpr std::string_view kLangOption = "--lang";
+constexpr std::string_view kLangWithCode = "--lang=";
 
 // "en", "en-US", "en_GB": the language part of a desktop's language tag.
 bool is_english_tag(std::string_view tag) {
@@ -27,9 +28,8 @@ std::optional<std::string> language_option(int argc, const char* const* argv) {
         const std::string_view arg = argv[i];
         if (arg == kLangOption && i + 1 < argc) {
             given = argv[++i];
-        } else if (arg.starts_with(kLangOption) && arg.size() > kLangOption.size() &&
-                   arg[kLangOption.size()] == '=') {
-            given = std::string(arg.substr(kLangOption.size() + 1));
+        } else if (arg.starts_with(kLangWithCode)) {
+            given = std::string(arg.substr(kLangWithCode.size()));
         }
     }
     return given;

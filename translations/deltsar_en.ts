@@ -2721,18 +2721,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Date</translation>
     </message>
     <message>
-        <source>Легко</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
-        <source>Средне</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>Трудно</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
         <source>Зал славы</source>
         <translation>Hall of Fame</translation>
     </message>

@@ -47,8 +47,6 @@ constexpr int kRowsTop = kHeadTop + kRowHeight;
 constexpr int kNoteTop = kRowsTop + static_cast<int>(kFamePlaces) * kRowHeight + kSpacing;
 constexpr int kButtonsTop = kNoteTop + kRowHeight + kSpacing;
 constexpr int kButtonW = 100;
-constexpr std::array<const char*, 3> kDifficulties{
-    SAY_LATER("zalslavy", "Легко"), SAY_LATER("zalslavy", "Средне"), SAY_LATER("zalslavy", "Трудно")};
 
 std::string ladder_name(i16 polozenie) {
     const std::string name = rank_name(polozenie);
@@ -63,7 +61,7 @@ zalslavy::zalslavy()
         const int x = kMargin + static_cast<int>(d) * (kOptionW + kSpacing);
         options_[d] = add<ui::OptionButton>("Option" + std::to_string(d + 1),
                                             ui::Rect{x, kMargin, kOptionW, kRowHeight}, nullptr,
-                                            words::say("zalslavy", kDifficulties[d]));
+                                            difficulty_name(static_cast<i16>(d + 1)));
         options_[d]->on_click = [this, d] { show_table(static_cast<i16>(d + 1)); };
     }
     int x = kMargin;

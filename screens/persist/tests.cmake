@@ -11,8 +11,7 @@ set(PERSIST_FUZZ_SOURCES
   ${CMAKE_SOURCE_DIR}/game/words/say.cpp
   ${CMAKE_SOURCE_DIR}/game/save/save_format.cpp
   ${CMAKE_SOURCE_DIR}/ui/cp1251.cpp
-  ${CMAKE_SOURCE_DIR}/game/state_table.cpp
-  ${CMAKE_SOURCE_DIR}/game/words/say.cpp)
+  ${CMAKE_SOURCE_DIR}/game/state_table.cpp)
 set(PERSIST_CORPUS ${CMAKE_SOURCE_DIR}/tests/fuzz/persist_corpus)
 
 add_executable(persist-load-corpus ${PERSIST_FUZZ_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/persist_corpus_main.cpp)

@@ -61,26 +61,22 @@ void buyshell::wire_deals() {
 void buyshell::wire_hints() {
     auto* line = static_cast<ui::TextField*>(control("txthelp"));
     const auto hint = [line](ui::Control* over, std::string_view table_text) {
-        const std::string text = deal_hint(table_text);
+        std::string text = deal_hint(table_text);
         over->set_hint(text);
         over->on_mouse_move = [line, text] { line->set_text(text); };
+        return text;
     };
-    for (BuildingIndex b : kAllBuildings) {
-        hint(button_of(*this, info(b).key), deal(b).buy_hint);
-        hint(box(b), deal(b).sell_hint);
-        box(b)->set_accessible_name(deal_hint(deal(b).sell_hint));
-    }
-    for (PossessionIndex p : kAllPossessions) {
-        hint(button_of(*this, info(p).key), deal(p).buy_hint);
-        hint(box(p), deal(p).sell_hint);
-        box(p)->set_accessible_name(deal_hint(deal(p).sell_hint));
-    }
-    for (StaffIndex s : kAllStaff) {
-        hint(button_of(*this, info(s).key), deal(s).buy_hint);
-        hint(box(s), deal(s).sell_hint);
-        box(s)->set_accessible_name(deal_hint(deal(s).sell_hint));
-    }
+    // A sale's hint also names its control for a screen reader.
+    const auto sale_hint = [&hint](ui::Control* over, std::string_view table_text) {
+        over->set_accessible_name(hint(over, table_text));
+    };
+    const auto item_hints = [&](auto item) {
+        hint(button_of(*this, info(item).key), deal(item).buy_hint);
+        sale_hint(box(item), deal(item).sell_hint);
+    };
+    for (BuildingIndex b : kAllBuildings) item_hints(b);
+    for (PossessionIndex p : kAllPossessions) item_hints(p);
+    for (StaffIndex s : kAllStaff) item_hints(s);
     hint(button_of(*this, "raboci"), kWorkerBuyHint);
-    hint(button_of(*this, "rabocisell"), kWorkerSellHint);
-    button_of(*this, "rabocisell")->set_accessible_name(deal_hint(kWorkerSellHint));
+    sale_hint(button_of(*this, "rabocisell"), kWorkerSellHint);
 }
