@@ -55,11 +55,7 @@ void QtPlayer::click(Control& control) {
 }
 
 void QtPlayer::hover(Control& control) {
-    QWidget* target_widget = &widget(control);
-    // A scrolled view, as a chart's, takes the pointer in its viewport.
-    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(target_widget))
-        target_widget = scrolled->viewport();
-    QWidget& target = *target_widget;
+    QWidget& target = binder_for(control.kind()).pointer_area(widget(control));
     const QPointF at = target.rect().center();
     QMouseEvent move(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

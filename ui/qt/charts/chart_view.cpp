@@ -147,7 +147,6 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     crosshair_ = new QGraphicsLineItem(this->chart());
-    crosshair_->setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     crosshair_->setZValue(10);
     crosshair_->hide();
     follow_palette();
@@ -260,8 +259,6 @@ void ChartView::rebuild() {
     zero->append(0, 0);
     zero->append(0, 0);
     // Drawn over the lines, so that it shows even where a line runs along zero.
-    QPen zero_pen(palette().color(QPalette::WindowText), 1, Qt::DashLine);
-    zero->setPen(zero_pen);
     c->addSeries(zero);
     zero->attachAxis(x);
     zero->attachAxis(y);
@@ -289,14 +286,6 @@ void ChartView::follow_palette() {
         axis->setLabelsColor(text);
         axis->setLinePenColor(between(0.5));
         axis->setGridLineColor(between(0.15));
-    }
-    // A line switched off keeps its legend entry, greyed.
-    for (QAbstractSeries* line : c->series()) {
-        for (QLegendMarker* marker : c->legend()->markers(line)) {
-            QBrush label = marker->labelBrush();
-            label.setColor(p.color(line->isVisible() ? QPalette::WindowText : QPalette::PlaceholderText));
-            marker->setLabelBrush(label);
-        }
     }
     crosshair_->setPen(QPen(p.color(QPalette::WindowText), 1, Qt::DotLine));
     if (zero_) zero_->setPen(QPen(text, 1, Qt::DashLine));
