@@ -5,9 +5,9 @@
 
 #include "game/words/say.h"
 
-// The money moves of a program run, each added by the rule that moves the money. They only grow, so a
-// load or a new game needs no reset: the history takes the difference from one snapshot to the next.
-// No save keeps them.
+// The money moves of a program run, each added by the rule that moves the money. Nothing resets them, not
+// even a load or a new game: the history takes the difference from one snapshot to the next. No save
+// keeps them.
 struct Bookings {
     // Cash
     std::int64_t dohod = 0;           // the buildings' income

@@ -13,6 +13,7 @@ std::int64_t stakes_value(const GameState& s) {
 }  // namespace
 
 Snapshot take_snapshot(const GameState& s, const Bookings& booked) {
+    const std::int64_t akcii = stakes_value(s);
     Snapshot snap{.god = s.god,
                   .sezon = s.sezon,
                   .nalichnie = s.nalichnie,
@@ -20,8 +21,8 @@ Snapshot take_snapshot(const GameState& s, const Bookings& booked) {
                   .kredit = s.kredit,
                   .nedvizimost = s.nedvizimost,
                   .sostoianie = s.sostoianie,
-                  .akcii = stakes_value(s),
-                  .chistiikapital = std::int64_t{s.sostoianie} + stakes_value(s) - s.kredit,
+                  .akcii = akcii,
+                  .chistiikapital = s.sostoianie + akcii - s.kredit,
                   .dohod = s.dohod,
                   .rashod = s.rashod,
                   .dividendy = season_dividends(s),

@@ -8,10 +8,11 @@
 
 namespace {
 
-std::int64_t cash_lines(const Bookings& b) {
+// What the lines of one part booked together.
+std::int64_t booked_in(const Bookings& b, BookingPart part) {
     std::int64_t sum = 0;
     for (const BookingLine& line : kBookingLines) {
-        if (line.part == BookingPart::cash) sum += b.*line.amount;
+        if (line.part == part) sum += b.*line.amount;
     }
     return sum;
 }
@@ -70,18 +71,16 @@ Statement statement(const History& history, std::size_t i) {
                  .bankkonec = after.bank,
                  .kreditnachalo = before.kredit,
                  .kreditkonec = after.kredit};
-    st.sdelki = st.konec - st.nachalo - cash_lines(st.booked);
+    st.sdelki = st.konec - st.nachalo - booked_in(st.booked, BookingPart::cash);
     return st;
 }
 
 std::int64_t bank_rest(const Statement& st) {
-    const Bookings& b = st.booked;
-    return st.bankkonec - st.banknachalo - b.bankshagi - b.procenti - b.ograblenie;
+    return st.bankkonec - st.banknachalo - booked_in(st.booked, BookingPart::deposit);
 }
 
 std::int64_t kredit_rest(const Statement& st) {
-    const Bookings& b = st.booked;
-    return st.kreditkonec - st.kreditnachalo - b.kreditshagi - b.rostkredita;
+    return st.kreditkonec - st.kreditnachalo - booked_in(st.booked, BookingPart::loan);
 }
 
 const std::array<StatementLine, kStatementLineCount>& statement_lines() {
