@@ -33,7 +33,8 @@ shots: deps all
 translations: deps configure
 	cmake --build build --target update_translations
 
-# The benchmarks' table and their four ratios against their floors, from an optimised build.
+# The benchmarks' table, their ratios against their floors and their figures against their targets, from an
+# optimised build.
 bench: deps all
 	./build/deltsar-bench
 

@@ -1,5 +1,5 @@
-// Opening the charts screen on a very long game against opening the exchange screen, and a season's end
-// with the charts screen open, all in the real Qt widgets on the offscreen platform.
+// Opening the charts screen on a very long game, and a season's end with the charts screen open, both in the
+// real Qt widgets on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -8,7 +8,6 @@
 #include "game/history.h"
 #include "screens/info/grafiki.h"
 #include "screens/module1.h"
-#include "screens/trade/birja.h"
 #include "ui/automation.h"
 #include "ui/program.h"
 #include "ui/qt/qt_backend.h"
@@ -29,28 +28,19 @@ class Onlooker final : public ui::Automation {
     }
 };
 
-template <class Screen>
-void open_and_close(benchmark::State& state) {
+void BM_OpenCharts(benchmark::State& state) {
     Onlooker onlooker;
     ui::qt::QtBackend backend(&onlooker);
     reset_module1();
     ui::Program::begin(backend);
     long_history(kSoakSeasons);
     for (auto _ : state) {
-        ui::screen<Screen>().show();
+        ui::screen<grafiki>().show();
         QCoreApplication::processEvents();
-        ui::screen<Screen>().discard();
+        ui::screen<grafiki>().discard();
         QCoreApplication::processEvents();
     }
     ui::Program::begin(backend);
-}
-
-void BM_OpenCharts(benchmark::State& state) {
-    open_and_close<grafiki>(state);
-}
-
-void BM_OpenExchange(benchmark::State& state) {
-    open_and_close<birja>(state);
 }
 
 // What the charts screen adds to a season's end at 400 seasons: the new season recorded, the screen following
@@ -81,11 +71,6 @@ BENCHMARK(BM_SeasonWithChartsOpen)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenCharts)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_OpenExchange)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as `make package` does and checks it by the distribution's rules: lintian finds
-# no error and no warning, the game is where Debian keeps games, stripped, with its manual page, changelog,
-# desktop entry, metadata and icons, it declares what it needs to run, and its version is the game's.
+# no error, warning, info or pedantic tag, the game is where Debian keeps games, stripped, with its manual
+# page, changelog, desktop entry, metadata and icons, it declares what it needs to run, and its version is the
+# game's.
 # Usage: check_package.sh OUT VERSION
 set -u
 out=$1
@@ -13,7 +14,7 @@ status=0
 fail() { echo "$*"; status=1; }
 
 [ -f "$deb" ] || { echo "no package $deb: the changelog's version is not the game's ($version)"; ls "$out"; exit 1; }
-lintian --fail-on error,warning --display-info --pedantic "$out"/*.deb || fail "lintian found errors or warnings"
+lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$out"/*.deb || fail "lintian found tags"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/games/deltsar ./usr/lib/deltsar/libdeltsar-charts.so ./usr/share/man/man6/deltsar.6.gz \

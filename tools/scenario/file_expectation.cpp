@@ -60,7 +60,8 @@ void Runner::expect_file(const std::vector<Token>& args) {
     }
     const auto number = args.size() == 6 ? parse_integer(args[3].text) : std::nullopt;
     const auto wanted = args.size() == 6 ? from_hex(args[5].text) : std::nullopt;
-    if (!number || !wanted || !args[1].quoted || args[2].text != "line" || args[4].text != "bytes")
+    if (!number || *number < 1 || !wanted || !args[1].quoted || args[2].text != "line" ||
+        args[4].text != "bytes")
         return fail("expect file \"PATH\" line N bytes \"HEX ...\", found another form");
     std::ifstream in(args[1].text, std::ios::binary);
     if (!in) return fail("a file " + quoted(args[1].text) + ", found none");
