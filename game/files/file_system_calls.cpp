@@ -42,6 +42,10 @@ int FileSystemCalls::stat(const char* path, struct stat* info) {
     return ::stat(path, info);
 }
 
+int FileSystemCalls::lstat(const char* path, struct stat* info) {
+    return ::lstat(path, info);
+}
+
 int FileSystemCalls::fstat(int fd, struct stat* info) {
     return ::fstat(fd, info);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/files/file_remover.h"
 #include "game/history_file.h"
 #include "game/save/autosave_names.h"
 #include "game/words/say.h"
@@ -34,18 +35,13 @@ std::optional<std::string> list_files(const std::string& folder, std::vector<Aut
     return ui::file_error_cause(error.value(), ui::FileAction::read_folder);
 }
 
-std::optional<std::string> remove_file(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return std::nullopt;
-    return ui::file_error_cause(errno, ui::FileAction::write_file);
-}
-
 std::optional<std::string> remove_old_autosaves(const std::string& folder) {
     std::vector<AutosaveFile> files;
     if (auto problem = list_files(folder, files)) return problem;
     for (const std::string& name : autosaves_beyond(files)) {
         const std::string path = folder + "/" + name;
-        if (auto problem = remove_file(path)) return problem;
-        if (auto problem = remove_file(history_path(path))) return problem;
+        if (auto problem = remove_own_file(path)) return problem;
+        if (auto problem = remove_own_file(history_path(path))) return problem;
     }
     return std::nullopt;
 }
@@ -56,7 +52,7 @@ std::optional<std::string> write_autosave() {
     fs::create_directories(folder, error);
     if (error) return ui::file_error_cause(error.value(), ui::FileAction::write_file);
     const std::string path = folder + "/" + autosave_name(game());
-    if (const auto failure = write_game_files(path, game())) return failure->cause;
+    if (const auto failure = write_game_files(path, game(), NamedBy::game)) return failure->cause;
     return remove_old_autosaves(folder);
 }
 
