@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "game/fame/hall_of_fame_text.h"
-#include "game/files/file_reader.h"
+#include "ui/files/file_reader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/save/save_file.h"
 
 #include "base/say.h"
-#include "game/files/file_reader.h"
+#include "ui/files/file_reader.h"
 #include "game/save/save_format.h"
 
 std::optional<std::string> read_save_file(const std::string& path, GameState& loaded) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/files/file_writer.h"
+#include "ui/files/file_writer.h"
 #include "game/history.h"
 
 // The whole history as a table a Russian spreadsheet opens as it is: UTF-8 with a byte-order mark, cells

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "base/say.h"
-#include "game/files/file_remover.h"
 #include "game/history_file.h"
 #include "game/save/autosave_names.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "screens/persist/player_folders.h"
-#include "ui/file_errors.h"
 #include "ui/file_names.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/file_remover.h"
 #include "ui/program.h"
 
 namespace {
@@ -48,6 +48,7 @@ std::optional<std::string> remove_old_autosaves(const std::string& folder) {
 
 std::optional<std::string> write_autosave() {
     const std::string folder = autosave_folder();
+    if (folder.empty()) return words::say("autosave", "не задана домашняя папка");
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return ui::file_error_cause(error.value(), ui::FileAction::write_file);
@@ -68,7 +69,8 @@ void autosave() {
     told = true;
     ui::message_box(
         words::say("autosave", "Игра не сохранена автоматически в папку %1 (%2); она продолжается как обычно")
-            .arg(ui::shown_name(autosave_folder()))
+            .arg(ui::shown_name(autosave_folder().empty() ? "~/.local/share/deltsar/autosave"
+                                                          : autosave_folder()))
             .arg(*problem),
         words::say("autosave", "Автосохранение"), ui::Icon::warning);
 }

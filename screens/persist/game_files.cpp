@@ -1,7 +1,7 @@
 #include "screens/persist/game_files.h"
 
 #include "base/say.h"
-#include "game/files/file_reader.h"
+#include "ui/files/file_reader.h"
 #include "game/history_file.h"
 #include "game/proverka.h"
 #include "game/save/ownership_marks.h"

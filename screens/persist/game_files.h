@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/files/file_writer.h"
+#include "ui/files/file_writer.h"
 #include "game/game_state.h"
 
 // A game and its history as files: the save file, and its history beside it.

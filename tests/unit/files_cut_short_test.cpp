@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "game/files/file_system_calls.h"
-#include "game/files/file_writer.h"
+#include "ui/files/file_system_calls.h"
+#include "ui/files/file_writer.h"
 #include "tests/unit/test_support.h"
 
 namespace fs = std::filesystem;

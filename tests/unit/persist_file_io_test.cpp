@@ -14,12 +14,12 @@
 #include <sstream>
 #include <thread>
 
-#include "game/files/file_reader.h"
-#include "game/files/file_system_calls.h"
-#include "game/files/file_writer.h"
 #include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/file_reader.h"
+#include "ui/files/file_system_calls.h"
+#include "ui/files/file_writer.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 
 #include "app/kapitor.h"
 #include "app/startup.h"
-#include "game/files/file_system_calls.h"
+#include "ui/files/file_system_calls.h"
 #include "game/proverka.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"

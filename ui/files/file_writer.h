@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/files/file_system_calls.h"
+#include "ui/files/file_system_calls.h"
 
 // How a write ended when it did not end cleanly. The cause is in the player's words, as in
 // "нет места на диске".

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/files/file_remover.h"
+#include "ui/files/file_remover.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "game/files/interrupted.h"
-#include "game/files/not_a_file.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/interrupted.h"
+#include "ui/files/not_a_file.h"
 
 std::optional<std::string> remove_own_file(const std::string& path, FileSystemCalls& calls) {
     struct stat info {};

@@ -1,4 +1,4 @@
-#include "game/files/file_system_calls.h"
+#include "ui/files/file_system_calls.h"
 
 #include <fcntl.h>
 #include <unistd.h>

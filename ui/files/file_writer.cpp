@@ -1,4 +1,4 @@
-#include "game/files/file_writer.h"
+#include "ui/files/file_writer.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -7,10 +7,10 @@
 
 #include <cerrno>
 
-#include "game/files/interrupted.h"
-#include "game/files/not_a_file.h"
-#include "game/files/temporary_files.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/interrupted.h"
+#include "ui/files/not_a_file.h"
+#include "ui/files/temporary_files.h"
 
 namespace {
 
@@ -196,6 +196,8 @@ std::optional<WriteFailure> sync_folder(FileSystemCalls& calls, const std::strin
 
 std::optional<WriteFailure> write_file(const std::string& path, std::string_view bytes, NamedBy named_by,
                                        FileSystemCalls& calls) {
+    // No name is no place, not the working folder.
+    if (path.empty()) return failed(ENOENT);
     Target target{path};
     if (auto refused = named_by == NamedBy::game ? own_target(calls, target) : chosen_target(calls, target))
         return refused;

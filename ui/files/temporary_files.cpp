@@ -1,4 +1,4 @@
-#include "game/files/temporary_files.h"
+#include "ui/files/temporary_files.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <random>
 #include <string_view>
 
-#include "game/files/interrupted.h"
+#include "ui/files/interrupted.h"
 
 namespace {
 

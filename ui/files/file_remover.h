@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/files/file_system_calls.h"
+#include "ui/files/file_system_calls.h"
 
 // Removes a file that the game named itself (an old autosave, its history): a regular file, or a symbolic
 // link in its place, which goes alone while what it points at stays. A folder, a pipe, a device or a
