@@ -13,13 +13,14 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game/fame/hall_of_fame_file.h"
-#include "ui/files/file_writer.h"
 #include "screens/info/history_csv.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "tests/unit/test_support.h"
+#include "ui/files/file_writer.h"
 #include "ui/settings_file.h"
 
 namespace fs = std::filesystem;
@@ -84,15 +85,6 @@ struct Plant {
     std::optional<std::string> refused;
 };
 
-const Plant kPlants[] = {
-    {"a link to a device", Planted::link_to_device, "это устройство, а не файл"},
-    {"a link to a pipe", Planted::link_to_pipe, "это канал, а не файл"},
-    {"a link to a file in another folder", Planted::link_to_file, std::nullopt},
-    {"a dangling link", Planted::dangling_link, std::nullopt},
-    {"the device itself", Planted::device, "это устройство, а не файл"},
-    {"a pipe itself", Planted::pipe, "это канал, а не файл"},
-};
-
 bool needs_device(Planted planted) {
     return planted == Planted::link_to_device || planted == Planted::device;
 }
@@ -112,8 +104,7 @@ class NotItsOwn : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // The device is the system's zero device, made afresh in the test's own folder: no device of the
-    // machine is ever a place to write.
+    void write_in_place_of(const std::vector<Plant>& plants);
     void make(Planted planted, const fs::path& place) {
         const fs::path device = dir / "other" / "zero";
         const fs::path pipe = dir / "other" / "kanal";
@@ -162,18 +153,13 @@ std::optional<std::string> write_within_seconds(const Writer& writer, const fs::
 
 }  // namespace
 
-// Every file the game writes, its place taken in turn by a link to a device, to a pipe, to a file in
-// another folder, by a dangling link, by a device and by a pipe: nothing waits, the device stays a
-// device and the pipe a pipe, and the file is written as a regular file or refused with its cause. A
-// link the game did not make is never written through; one the player chose to a regular file is.
-TEST_F(NotItsOwn, NoFileTheGameWritesHarmsWhatStandsInItsPlace) {
+// Every file the game writes, its place taken in turn by each of `plants`: nothing waits, a device stays a
+// device and the pipe a pipe, and the file is written as a regular file or refused with its cause. A link
+// the game did not make is never written through; one the player chose to a regular file is.
+void NotItsOwn::write_in_place_of(const std::vector<Plant>& plants) {
     for (const Writer& writer : kWriters) {
-        for (const Plant& plant : kPlants) {
+        for (const Plant& plant : plants) {
             const std::string what = std::string(writer.what) + " in place of " + plant.what;
-            if (needs_device(plant.planted) && geteuid() != 0) {
-                std::cout << "[ SKIPPED  ] " << what << ": only root may make a device node\n";
-                continue;
-            }
             fresh_folders();
             const fs::path place = writer.place(dir / "game");
             make(plant.planted, place);
@@ -198,4 +184,23 @@ TEST_F(NotItsOwn, NoFileTheGameWritesHarmsWhatStandsInItsPlace) {
             }
         }
     }
+}
+
+TEST_F(NotItsOwn, NoFileTheGameWritesHarmsALinkOrAPipeInItsPlace) {
+    write_in_place_of({
+        {"a link to a pipe", Planted::link_to_pipe, "это канал, а не файл"},
+        {"a link to a file in another folder", Planted::link_to_file, std::nullopt},
+        {"a dangling link", Planted::dangling_link, std::nullopt},
+        {"a pipe itself", Planted::pipe, "это канал, а не файл"},
+    });
+}
+
+// The device is the system's zero device, made afresh in the test's own folder: no device of the machine
+// is ever a place to write.
+TEST_F(NotItsOwn, NoFileTheGameWritesHarmsADeviceInItsPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may make a device node";
+    write_in_place_of({
+        {"a link to a device", Planted::link_to_device, "это устройство, а не файл"},
+        {"the device itself", Planted::device, "это устройство, а не файл"},
+    });
 }
