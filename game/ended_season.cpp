@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ended_season.h"
 
+#include "base/say.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/say.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 std::string difficulty_text(i16 sloznost) {
     switch (sloznost) {

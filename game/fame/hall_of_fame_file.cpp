@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
+#include "base/say.h"
 #include "game/fame/hall_lock.h"
 #include "game/fame/hall_of_fame_text.h"
 #include "game/files/file_reader.h"
-#include "game/words/say.h"
 
 namespace {
 

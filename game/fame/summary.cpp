@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "base/say.h"
 #include "game/ended_season.h"
 #include "game/new_game.h"
-#include "game/words/say.h"
 
 namespace {
 
