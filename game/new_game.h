@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/say.h"
 #include "game/game_state.h"
-#include "game/words/say.h"
 
 // Every variable of a game at its start value; the name, the starting age, the difficulty and the
 // values of the program run are kept from `kept`.
@@ -11,6 +11,8 @@ GameState start_values(const GameState& kept);
 
 // The cheat names: exact, case-sensitive comparison of the whole name.
 void kodi(GameState& s);
+// Whether the game is played under a cheat name.
+bool is_cheat_name(const std::string& imia);
 
 // "Легко", "Нормально" or "Трудно", as the player reads it.
 std::string difficulty_text(i16 sloznost);

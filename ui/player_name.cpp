@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/cp1251.h"
+#include "base/cp1251.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 namespace ui::qt {
 
