@@ -16,10 +16,11 @@ std::string settings_file_path();
 std::optional<std::string> read_setting(const std::string& key);
 void write_setting(const std::string& key, const std::string& value);
 
-// The settings file at `path`, for `look` to read, as Qt's settings over a private copy of it, so that Qt never opens, locks
-// or replaces the file itself. Only a regular file (reached through links or not) of a settings file's
-// size is read, without ever waiting on it; anything else reads as no settings. A regular file that is
-// too large or holds no settings is set aside beside itself, as "….damaged", and reads as no settings.
+// The settings file at `path`, for `look` to read, as Qt's settings over a private copy of it, so that Qt
+// never opens, locks or replaces the file itself. Only a regular file (reached through links or not) of a
+// settings file's size is read, without ever waiting on it; anything else reads as no settings. A regular
+// file that is too large or holds no settings is set aside beside itself, as "….damaged", and reads as no
+// settings.
 void read_settings(const std::string& path, const std::function<void(QSettings&)>& look);
 
 // Reads the settings as above, lets `change` change them and writes them back whole through the game's

@@ -1,16 +1,16 @@
 #include "screens/persist/game_files.h"
 
 #include "base/say.h"
-#include "ui/files/file_reader.h"
+#include "game/deals/stake_prices.h"
 #include "game/history_file.h"
 #include "game/proverka.h"
 #include "game/save/ownership_marks.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"
-#include "game/season/market.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
 #include "ui/file_names.h"
+#include "ui/files/file_reader.h"
 #include "ui/program.h"
 
 namespace {

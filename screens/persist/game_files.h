@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/files/file_writer.h"
 #include "game/game_state.h"
+#include "ui/files/file_writer.h"
 
 // A game and its history as files: the save file, and its history beside it.
 

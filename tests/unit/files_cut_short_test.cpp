@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "tests/unit/test_support.h"
 #include "ui/files/file_system_calls.h"
 #include "ui/files/file_writer.h"
-#include "tests/unit/test_support.h"
 
 namespace fs = std::filesystem;
 
