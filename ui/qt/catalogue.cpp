@@ -1,6 +1,5 @@
 #include "ui/qt/catalogue.h"
 
-#include <QLocale>
 #include <QTranslator>
 
 #include "game/words/say.h"
@@ -28,13 +27,6 @@ void use_english_texts() {
     // A program built without the catalogue keeps the Russian texts rather than showing empty ones.
     if (english().isEmpty() && !english().load(kEnglishCatalogue)) return;
     words::use_catalogue(translated);
-}
-
-std::vector<std::string> desktop_languages() {
-    std::vector<std::string> languages;
-    for (const QString& language : QLocale::system().uiLanguages())
-        languages.push_back(language.toStdString());
-    return languages;
 }
 
 }  // namespace ui::qt
