@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/language.h"
+#include "base/say.h"
 #include "game/credits.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "app/game_over.h"
 #include "app/startup.h"
+#include "base/say.h"
 #include "game/health/hospital.h"
 #include "game/season/season_turn.h"
 #include "game/society/social_ladder.h"
-#include "game/words/say.h"
 #include "screens/casino/casino_visit.h"
 #include "screens/health/doctor.h"
 #include "screens/info/info_screens.h"

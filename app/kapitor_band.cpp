@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/words/say.h"
+#include "base/say.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/grafiki.h"
 #include "screens/module1.h"

@@ -9,7 +9,7 @@
 #include "app/language.h"
 #include "app/startup.h"
 #include "art/drawings.h"
-#include "game/words/say.h"
+#include "base/say.h"
 #include "ui/program.h"
 #include "ui/qt/catalogue.h"
 #include "ui/qt/desktop_start.h"

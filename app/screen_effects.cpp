@@ -5,13 +5,13 @@
 
 #include "app/game_over.h"
 #include "app/kapitor.h"
+#include "base/number_text.h"
 #include "game/new_game.h"
 #include "game/season/prices.h"
 #include "game/season_names.h"
 #include "screens/season/report.h"
 #include "screens/trade/birja.h"
 #include "screens/trade/buyshell.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace {
@@ -56,7 +56,7 @@ class ScreenEffects final : public Effects {
         screen.txtrabocii->set_number(s.rabocii);
         screen.txtall->set_number(s.sostoianie);
         // The game keeps the season's Russian name; the panel shows it in the player's language.
-        screen.txtvremia->set_text(shown_season_name(s.vremia) + "    " + ui::number_text(s.god));
+        screen.txtvremia->set_text(shown_season_name(s.vremia) + "    " + base::number_text(s.god));
         screen.txtrashod->set_number(s.rashod);
         screen.txtdohod->set_number(s.dohod);
     }
@@ -68,7 +68,7 @@ class ScreenEffects final : public Effects {
     // A loaded game may hold a difficulty outside the three, which the panel shows as its number.
     void show_difficulty(const GameState& s) override {
         const std::string word = difficulty_text(s.sloznost);
-        ui::screen<Kapitor>().txtsloznost->set_text(word.empty() ? ui::number_text(s.sloznost) : word);
+        ui::screen<Kapitor>().txtsloznost->set_text(word.empty() ? base::number_text(s.sloznost) : word);
     }
 
     // A hidden screen's figures are written when it is shown or read, from the latest season's.

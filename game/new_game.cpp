@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "base/say.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 std::string difficulty_text(i16 sloznost) {
     switch (sloznost) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/say.h"
 #include "game/game_state.h"
-#include "game/words/say.h"
 
 // Every variable of a game at its start value; the name, the starting age, the difficulty and the
 // values of the program run are kept from `kept`.

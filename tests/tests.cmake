@@ -3,7 +3,7 @@ file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.c
 add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
 # The runner's walk for Russian texts left in another language is tested here on small screens of its own.
 target_sources(deltsar-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/scenario/russian_texts.cpp)
-target_link_libraries(deltsar-unit-tests PRIVATE deltsar_game GTest::gtest_main)
+target_link_libraries(deltsar-unit-tests PRIVATE deltsar_app GTest::gtest_main)
 include(GoogleTest)
 gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
   "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/unit/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/unit/config")
@@ -26,13 +26,37 @@ set_tests_properties(scenario-setup/info/csv_refused PROPERTIES FIXTURES_SETUP c
 set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn" PROPERTIES
   FIXTURES_REQUIRED csv_refused TIMEOUT 60)
 
-# The layers: no folder's includes lead back to it, and the rules include nothing above them and no Qt. The
-# tangled fixture shows the check finding each kind of fault.
+# The layers: no folder's includes lead back to it, no layer includes one above it, and the rules include no
+# Qt. The tangled fixture shows the check finding each kind of fault.
 add_executable(deltsar-include-check ${CMAKE_SOURCE_DIR}/tools/include_check/include_check.cpp)
 add_test(NAME layers/includes COMMAND deltsar-include-check ${CMAKE_SOURCE_DIR})
 add_test(NAME layers/includes-tangled COMMAND deltsar-include-check ${CMAKE_SOURCE_DIR}/tests/include_check/tangled)
 set_tests_properties(layers/includes-tangled PROPERTIES PASS_REGULAR_EXPRESSION
-  "game/rule.h includes the Qt header <QString>.*game/rule.h reaches up into screens.*a cycle between app game screens.*include check: 3 faults")
+  "screens/view.h reaches up into app.*game/rule.h includes the Qt header <QString>.*game/rule.h reaches up into screens.*ui/control.h reaches up into game.*a cycle between app game screens.*include check: 5 faults")
+
+# Each layer's whole library linked with the layers below it and nothing else: an upward call is a link
+# error of the build. The probe `upward` is a ui library that calls into the rules, built by the test
+# layers/link-upward, which expects that link to fail.
+function(add_link_probe name library)
+  add_executable(deltsar-link-${name} ${CMAKE_SOURCE_DIR}/tools/link_probe/main.cpp ${ARGN})
+  target_link_libraries(deltsar-link-${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+endfunction()
+add_link_probe(base deltsar_base)
+add_link_probe(ui deltsar_ui)
+add_link_probe(ui-qt deltsar_ui_qt)
+add_link_probe(art deltsar_art)
+add_link_probe(game deltsar_game)
+add_link_probe(screens deltsar_screens)
+add_link_probe(app deltsar_app)
+add_library(deltsar_ui_upward STATIC EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/link_probe/ui_calls_game.cpp)
+target_link_libraries(deltsar_ui_upward PUBLIC deltsar_ui)
+add_link_probe(upward deltsar_ui_upward)
+set_target_properties(deltsar-link-upward PROPERTIES EXCLUDE_FROM_ALL ON)
+
+# The linker keeps the layers too: a ui library that calls into the rules does not link.
+add_test(NAME layers/link-upward COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target deltsar-link-upward)
+set_tests_properties(layers/link-upward PROPERTIES PASS_REGULAR_EXPRESSION
+  "undefined reference to `difficulty_text")
 
 add_test(NAME runner/failures COMMAND bash ${CMAKE_SOURCE_DIR}/tests/runner/check.sh $<TARGET_FILE:deltsar-scenario>)
 
@@ -73,7 +97,7 @@ file(GLOB QT_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit_
 add_executable(deltsar-qt-unit-tests ${QT_UNIT_TEST_SOURCES})
 # The layout check's rules are tested here on small windows of their own.
 target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_check/layout_faults.cpp)
-target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_game deltsar_ui_qt deltsar_art Qt6::Charts Qt6::Test
+target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_app Qt6::Charts Qt6::Test
   GTest::gtest)
 load_charts_module(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/words/say.h"
-#include "ui/number_text.h"
+#include "base/number_text.h"
+#include "base/say.h"
 
 namespace ui {
 
@@ -89,7 +89,7 @@ std::string Chart::readout_text(std::size_t index) const {
     std::string text = points().at(index);
     for (const ChartSeries& line : series()) {
         if (line.visible && index < line.values.size())
-            text += "\n" + line.name + ": " + number_text(std::llround(line.values[index]));
+            text += "\n" + line.name + ": " + base::number_text(std::llround(line.values[index]));
     }
     return text;
 }
@@ -102,10 +102,10 @@ std::string Chart::summary_text() const {
         const auto [low, high] = std::minmax_element(line.values.begin(), line.values.end());
         text += "\n" + words::say("chart", "%1: первое %2, последнее %3, наименьшее %4, наибольшее %5")
                            .arg(line.name)
-                           .arg(number_text(std::llround(line.values.front())))
-                           .arg(number_text(std::llround(line.values.back())))
-                           .arg(number_text(std::llround(*low)))
-                           .arg(number_text(std::llround(*high)))
+                           .arg(base::number_text(std::llround(line.values.front())))
+                           .arg(base::number_text(std::llround(line.values.back())))
+                           .arg(base::number_text(std::llround(*low)))
+                           .arg(base::number_text(std::llround(*high)))
                            .str();
     }
     return text;

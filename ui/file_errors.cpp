@@ -3,7 +3,7 @@
 #include <array>
 #include <cerrno>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/words/say.h"
-#include "ui/cp1251.h"
+#include "base/cp1251.h"
+#include "base/say.h"
 
 namespace {
 

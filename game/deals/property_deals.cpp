@@ -1,9 +1,9 @@
 #include "game/deals/property_deals.h"
 
+#include "base/say.h"
 #include "game/deals/deal_tables.h"
 #include "game/deals/money.h"
 #include "game/proverka.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "base/say.h"
 #include "game/statement.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 std::optional<std::string> not_a_file(mode_t mode) {
     if (S_ISREG(mode)) return std::nullopt;

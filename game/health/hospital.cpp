@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/say.h"
 #include "game/proverka.h"
-#include "game/words/say.h"
 
 namespace {
 

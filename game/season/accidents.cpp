@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/say.h"
 #include "game/die.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/say.h"
 #include "game/proverka.h"
 #include "game/season/endings.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 namespace {
 

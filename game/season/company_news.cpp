@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "base/say.h"
 #include "game/die.h"
 #include "game/season/company_news_table.h"
 #include "game/season/report_line.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/season/endings.h"
 
+#include "base/say.h"
 #include "game/credits.h"
-#include "game/words/say.h"
 
 namespace {
 

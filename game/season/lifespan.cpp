@@ -1,10 +1,10 @@
 #include <array>
 #include <cstddef>
 
+#include "base/say.h"
 #include "game/die.h"
 #include "game/season/endings.h"
 #include "game/season/fate.h"
-#include "game/words/say.h"
 
 namespace {
 

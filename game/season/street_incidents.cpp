@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/say.h"
 #include "game/die.h"
 #include "game/season/endings.h"
 #include "game/season/fate.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/words/say.h"
+#include "base/number_text.h"
+#include "base/say.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "base/say.h"
 #include "game/fame/hall_of_fame_file.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/player_folders.h"
 

@@ -1,6 +1,6 @@
 #include "screens/info/help2.h"
 
-#include "game/words/say.h"
+#include "base/say.h"
 #include "screens/info/help_text.h"
 #include "ui/layout_metrics.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/say.h"
 #include "game/history_fields.h"
 #include "game/statement.h"
-#include "game/words/say.h"
 
 namespace {
 

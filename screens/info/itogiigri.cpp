@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "base/say.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
 #include "game/season_names.h"
 #include "game/society/ladder.h"
-#include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/grafiki.h"
 #include "screens/info/zalslavy.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "base/say.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
 #include "game/society/ladder.h"
-#include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"

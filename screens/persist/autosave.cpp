@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/say.h"
 #include "game/history_file.h"
 #include "game/save/autosave_names.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "screens/persist/player_folders.h"

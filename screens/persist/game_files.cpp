@@ -1,5 +1,6 @@
 #include "screens/persist/game_files.h"
 
+#include "base/say.h"
 #include "game/files/file_reader.h"
 #include "game/history_file.h"
 #include "game/proverka.h"
@@ -8,7 +9,6 @@
 #include "game/save/save_format.h"
 #include "game/season/market.h"
 #include "game/season/prices.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/file_names.h"
 #include "ui/program.h"

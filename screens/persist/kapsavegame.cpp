@@ -1,6 +1,6 @@
+#include "base/say.h"
 #include "game/proverka.h"
 #include "game/save/save_file.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "screens/persist/save_game.h"

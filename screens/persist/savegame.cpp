@@ -1,6 +1,6 @@
 #include "screens/persist/savegame.h"
 
-#include "game/words/say.h"
+#include "base/say.h"
 #include "screens/module1.h"
 #include "screens/persist/save_folder.h"
 #include "screens/persist/save_game.h"

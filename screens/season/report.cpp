@@ -1,9 +1,9 @@
 #include "screens/season/report.h"
 
-#include "game/words/say.h"
+#include "base/number_text.h"
+#include "base/say.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace {
@@ -57,7 +57,8 @@ et::et()
 }
 
 void et::set_season(const std::string& season, i16 year) {
-    heading_->set_caption(words::say("report", "Итоги сезона: %1 %2").arg(season).arg(ui::number_text(year)));
+    heading_->set_caption(
+        words::say("report", "Итоги сезона: %1 %2").arg(season).arg(base::number_text(year)));
 }
 
 void et::write_line(int index, std::string text) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "base/say.h"
 #include "game/deals/bank_deals.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/layout_metrics.h"
 

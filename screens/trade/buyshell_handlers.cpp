@@ -1,10 +1,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/say.h"
 #include "game/deals/deal_tables.h"
 #include "game/deals/property_deals.h"
 #include "game/deals/staff_deals.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/trade/buyshell.h"
 

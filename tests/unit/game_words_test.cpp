@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp1251.h"
+#include "base/say.h"
 #include "game/health/verdict.h"
 #include "game/history_fields.h"
 #include "game/new_game.h"
@@ -17,9 +19,7 @@
 #include "game/season/season_turn.h"
 #include "game/season_names.h"
 #include "game/society/ladder.h"
-#include "game/words/say.h"
 #include "tests/unit/recording_effects.h"
-#include "ui/cp1251.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
+#include "base/cp1251.h"
 #include "game/save/save_format.h"
 #include "game/save/save_path.h"
 #include "game/state_table.h"
-#include "ui/cp1251.h"
 #include "ui/player_name.h"
 
 namespace {

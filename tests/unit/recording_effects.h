@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/number_text.h"
 #include "game/effects.h"
-#include "ui/number_text.h"
 
 // Effects that write down what a rule showed, a line each, in order: the rules tested without any screen.
 class RecordingEffects final : public Effects {
@@ -13,7 +13,7 @@ class RecordingEffects final : public Effects {
     std::vector<std::string> seen;
 
     void refresh_panel(const GameState& s) override {
-        seen.push_back("panel " + ui::number_text(s.nalichnie));
+        seen.push_back("panel " + base::number_text(s.nalichnie));
     }
     void show_cash(std::int64_t dollars) override { seen.push_back("cash " + std::to_string(dollars)); }
     void show_difficulty(const GameState&) override { seen.push_back("difficulty"); }
@@ -27,7 +27,7 @@ class RecordingEffects final : public Effects {
         seen.push_back((shown ? "buttons of " : "no buttons of ") + std::string(info(kind).key));
     }
     void begin_report(const std::string& season, i16 year) override {
-        seen.push_back("report " + season + " " + ui::number_text(year));
+        seen.push_back("report " + season + " " + base::number_text(year));
     }
     void report_line(int index, std::string text) override {
         seen.push_back("line " + std::to_string(index) + ": " + text);

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <string>
 
+#include "base/say.h"
 #include "game/history.h"
 #include "game/items.h"
-#include "game/words/say.h"
 #include "screens/info/help_text.h"
 #include "screens/info/history_csv.h"
 #include "ui/chart.h"

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/screen_effects.h"
+#include "base/number_text.h"
+#include "base/say.h"
 #include "game/deals/deal_tables.h"
-#include "game/words/say.h"
 #include "screens/casino/kazino.h"
 #include "screens/casino/payvhod.h"
 #include "screens/module1.h"
@@ -16,7 +17,6 @@
 #include "screens/trade/birja.h"
 #include "screens/trade/buyshell.h"
 #include "ui/headless/headless_backend.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST_F(ScreenWords, CasinoSaysItsLabelsAndTheNoticesOfItsGames) {
 TEST_F(ScreenWords, TheReportNamesItsSeasonAndTheSaveDialogAsksForAName) {
     // The season comes already said in the player's language, from the season's turn.
     ui::screen<et>().set_season("Весна", 1999);
-    EXPECT_EQ(label<et>("lblitogi"), "<report>Итоги сезона: Весна " + ui::number_text(1999));
+    EXPECT_EQ(label<et>("lblitogi"), "<report>Итоги сезона: Весна " + base::number_text(1999));
     EXPECT_EQ(messages_after_click<savegame>("cmdsave"),
               std::vector<std::string>{"<savegame>Нет имени: <savegame>Введите имя записываемой игры"});
 }

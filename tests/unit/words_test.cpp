@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QTranslator>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 namespace ui::qt {
 

@@ -1,10 +1,10 @@
-#include "ui/number_text.h"
+#include "base/number_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-namespace ui {
+namespace base {
 
 std::string number_text(std::int64_t n) {
     return std::to_string(n);
@@ -54,4 +54,4 @@ std::optional<std::int64_t> read_number(std::string_view text) {
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
-}  // namespace ui
+}  // namespace base

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace base {
 
 // A number as the screens show it: plain decimal digits, a leading minus when negative.
 std::string number_text(std::int64_t n);
@@ -14,4 +14,4 @@ std::string number_text(std::int64_t n);
 // the text holds no number. Blanks around it are ignored; both "." and "," mark a fraction.
 std::optional<std::int64_t> read_number(std::string_view text);
 
-}  // namespace ui
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "game/words/say.h"
+#include "base/say.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/cp1251.h"
+#include "base/cp1251.h"
 
 #include <QList>
 #include <QString>
