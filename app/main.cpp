@@ -26,8 +26,13 @@ constexpr const char* kLanguageSetting = "language";
 
 // Chosen before the command line is answered, so that its answers speak the player's language.
 Language speak_chosen_language(const std::optional<std::string>& given) {
-    const Language language = choose_language(given, ui::read_setting(kLanguageSetting), desktop_languages());
-    if (language == Language::english) ui::qt::use_english_texts();
+    const auto remembered = ui::read_setting(kLanguageSetting);
+    const auto desktop = desktop_languages();
+    const Language language = choose_language(given, remembered, desktop);
+    if (language == Language::english)
+        ui::qt::use_english_texts(english_region(given, remembered, desktop));
+    else
+        ui::qt::use_russian_counts();
     return language;
 }
 

@@ -82,7 +82,7 @@
     <name>bank_deals</name>
     <message>
         <source>Больше мы тебе ничего не дадим вот твоя норма: %1</source>
-        <translation>Not a penny more, mate. Here&apos;s your limit: %1</translation>
+        <translation>Not a penny more, mate. Here&apos;s your limit: $%1</translation>
     </message>
     <message>
         <source>Недадим</source>
@@ -109,19 +109,19 @@
     </message>
     <message>
         <source>Взять ссуду %1</source>
-        <translation>Borrow %1</translation>
+        <translation>Borrow $%1</translation>
     </message>
     <message>
         <source>Вернуть %1</source>
-        <translation>Repay %1</translation>
+        <translation>Repay $%1</translation>
     </message>
     <message>
         <source>Вложить %1</source>
-        <translation>Deposit %1</translation>
+        <translation>Deposit $%1</translation>
     </message>
     <message>
         <source>Снять со вклада %1</source>
-        <translation>Withdraw %1</translation>
+        <translation>Withdraw $%1</translation>
     </message>
 </context>
 <context>
@@ -1797,10 +1797,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>See the doctor</translation>
     </message>
     <message>
-        <source>Экстренная госпитализация 100000$</source>
-        <translation>Emergency care 100000$</translation>
-    </message>
-    <message>
         <source>Выход</source>
         <translation>Quit</translation>
     </message>
@@ -1944,13 +1940,13 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Файл</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Экстренная госпитализация %1</source>
+        <translation>Emergency care %1</translation>
+    </message>
 </context>
 <context>
     <name>kapitor_band</name>
-    <message>
-        <source>Состояние за последние %1 сезонов</source>
-        <translation>Fortune over the last %1 seasons</translation>
-    </message>
     <message>
         <source>Состояние за последние сезоны</source>
         <translation>Fortune over the last seasons</translation>
@@ -1958,6 +1954,13 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Графики</source>
         <translation>Charts</translation>
+    </message>
+    <message numerus="yes">
+        <source>Состояние за последние %n сезонов</source>
+        <translation>
+            <numerusform>Fortune over the last %n season</numerusform>
+            <numerusform>Fortune over the last %n seasons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2006,18 +2009,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Buy</translation>
     </message>
     <message>
-        <source>Купить %1 фишек за %2</source>
-        <translation>Buy %1 chips for %2</translation>
-    </message>
-    <message>
-        <source>Куплено наборов по %1 фишек</source>
-        <translation>Sets of %1 chips bought</translation>
-    </message>
-    <message>
-        <source>Фишек в наборах по %1 фишек</source>
-        <translation>Chips in sets of %1</translation>
-    </message>
-    <message>
         <source>Всего фишек</source>
         <translation>Chips in all</translation>
     </message>
@@ -2032,6 +2023,27 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Денег:</source>
         <translation>Cash:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Купить %n фишек за %1</source>
+        <translation>
+            <numerusform>Buy %n chip for %1</numerusform>
+            <numerusform>Buy %n chips for %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Куплено наборов по %n фишек</source>
+        <translation>
+            <numerusform>Sets of %n chip bought</numerusform>
+            <numerusform>Sets of %n chips bought</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Фишек в наборах по %n фишек</source>
+        <translation>
+            <numerusform>Chips in sets of %n</numerusform>
+            <numerusform>Chips in sets of %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2167,13 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
 </context>
 <context>
+    <name>money</name>
+    <message>
+        <source>%1$</source>
+        <translation>$%1</translation>
+    </message>
+</context>
+<context>
     <name>new_game</name>
     <message>
         <source>Легко</source>
@@ -2203,10 +2222,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Casino entrance</translation>
     </message>
     <message>
-        <source>Заплатите за вход 500$</source>
-        <translation>Pay 500$ to get in</translation>
-    </message>
-    <message>
         <source>Заплатить</source>
         <translation>Pay</translation>
     </message>
@@ -2219,16 +2234,20 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Leave</translation>
     </message>
     <message>
-        <source>У вас нет 500$</source>
-        <translation>You don&apos;t have 500$</translation>
-    </message>
-    <message>
         <source>Нет</source>
         <translation>No luck</translation>
     </message>
     <message>
         <source>У вас нет охраны</source>
         <translation>You have no guards</translation>
+    </message>
+    <message>
+        <source>Заплатите за вход %1</source>
+        <translation>Pay %1 to get in</translation>
+    </message>
+    <message>
+        <source>У вас нет %1</source>
+        <translation>You don&apos;t have %1</translation>
     </message>
 </context>
 <context>
@@ -2368,6 +2387,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Не удалось прочитать папку %1 (%2)</source>
         <translation>Could not read the folder %1 (%2)</translation>
     </message>
+    <message>
+        <source>Соранить игру</source>
+        <comment>load</comment>
+        <translation>Load game</translation>
+    </message>
 </context>
 <context>
     <name>season_names</name>
@@ -2439,7 +2463,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Ваша норма: %1</source>
-        <translation>Your limit: %1</translation>
+        <translation>Your limit: $%1</translation>
     </message>
     <message>
         <source>Норма кредита</source>
@@ -2454,12 +2478,15 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Top rank</translation>
     </message>
     <message>
-        <source>Перерыв в избирательстве 4 года, вам осталось ждать: %1</source>
-        <translation>The election committee sits every 4 years; years left to wait: %1</translation>
-    </message>
-    <message>
         <source>Ждёмс</source>
         <translation>Hang on</translation>
+    </message>
+    <message numerus="yes">
+        <source>Перерыв в избирательстве 4 года, вам осталось ждать: %n</source>
+        <translation>
+            <numerusform>The election committee sits every 4 years: %n more year to wait</numerusform>
+            <numerusform>The election committee sits every 4 years: %n more years to wait</numerusform>
+        </translation>
     </message>
 </context>
 <context>

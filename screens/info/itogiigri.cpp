@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/number_text.h"
 #include "base/say.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
@@ -56,7 +57,7 @@ constexpr std::array<Row, 15> kRowsShown{{
 }};
 
 std::string when(const SeasonFigure& f) {
-    return std::to_string(f.amount) + " (" + shown_season_name(season_name(f.sezon)) + " " +
+    return base::figure_text(f.amount) + " (" + shown_season_name(season_name(f.sezon)) + " " +
            std::to_string(f.god) + ")";
 }
 
@@ -72,15 +73,15 @@ std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
             std::to_string(g.vozrast),
             ending_name(g.ending),
             rank.empty() ? std::to_string(g.polozenie) : rank,
-            std::to_string(g.sostoianie),
-            std::to_string(g.chistiikapital),
+            base::figure_text(g.sostoianie),
+            base::figure_text(g.chistiikapital),
             when(g.maksimum),
             season_or_none(g.luchshii),
             season_or_none(g.hudshii),
-            std::to_string(g.zdaniia),
-            std::to_string(g.dividendy),
-            std::to_string(g.birja),
-            std::to_string(g.kazino)};
+            base::figure_text(g.zdaniia),
+            base::figure_text(g.dividendy),
+            base::figure_text(g.birja),
+            base::figure_text(g.kazino)};
 }
 
 std::string fame_note(const EndedGame& ended) {

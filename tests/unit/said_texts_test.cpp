@@ -16,7 +16,7 @@
 namespace {
 
 // Wraps every text in the context it was said under, so that a piece said under another context shows.
-std::string marking_catalogue(const char* context, const char* source) {
+std::string marking_catalogue(const char* context, const char* source, const char*, int) {
     return std::string("<") + context + ":" + source + ">";
 }
 
@@ -75,7 +75,7 @@ TEST(SaidTexts, TheHelpSaysEveryParagraphAndNamesTheAddressTwice) {
 TEST(SaidTexts, MillionsOnTheAxesAreSaidWithTheFigureInPlace) {
     const CatalogueInUse marked;
     EXPECT_EQ(ui::axis_texts({1500000, 0, -2000000}),
-              (std::vector<std::string>{"<chart:1,5 млн>", "0", "<chart:-2 млн>"}));
+              (std::vector<std::string>{"<chart:1.5 млн>", "0", "<chart:-2 млн>"}));
 }
 
 }  // namespace
