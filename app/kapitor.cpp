@@ -3,11 +3,11 @@
 #include <array>
 
 #include "app/game_over.h"
+#include "app/season_play.h"
 #include "app/startup.h"
 #include "base/number_text.h"
 #include "base/say.h"
 #include "game/health/hospital.h"
-#include "game/season/season_turn.h"
 #include "game/society/social_ladder.h"
 #include "screens/casino/casino_visit.h"
 #include "screens/health/doctor.h"
@@ -92,7 +92,7 @@ struct ButtonSpec {
 
 // The season that begins is kept as it begins; a season that ended the game is not.
 void end_season() {
-    if (season_turn(game(), random_source(), history(), effects()) == Outcome::goes_on) autosave();
+    if (play_season()) autosave();
 }
 
 // The game the player leaves is kept as it was left.

@@ -11,6 +11,8 @@ GameState start_values(const GameState& kept);
 
 // The cheat names: exact, case-sensitive comparison of the whole name.
 void kodi(GameState& s);
+// Whether the game is played under a cheat name.
+bool is_cheat_name(const std::string& imia);
 
 // "Легко", "Нормально" or "Трудно", as the player reads it.
 std::string difficulty_text(i16 sloznost);

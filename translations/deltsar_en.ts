@@ -1002,6 +1002,13 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
 </context>
 <context>
+    <name>ended_season</name>
+    <message>
+        <source>Начало игры</source>
+        <translation>Start of the game</translation>
+    </message>
+</context>
+<context>
     <name>endings</name>
     <message>
         <source>Вы умерли собственной смертью</source>
@@ -1072,13 +1079,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Мечта</source>
         <translation>CocaCola</translation>
-    </message>
-</context>
-<context>
-    <name>fame_keeper</name>
-    <message>
-        <source>старый файл не удалось убрать</source>
-        <translation>the old file could not be moved aside</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1383,17 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>hall_of_fame_file</name>
+    <message>
+        <source>старый файл не удалось убрать</source>
+        <translation>the old file could not be moved aside</translation>
+    </message>
+    <message>
+        <source>зал славы занят другой игрой</source>
+        <translation>the hall of fame is held by another game</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1743,18 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Выход</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Принесли проценты</source>
+        <translation>Made on interest</translation>
+    </message>
+    <message>
+        <source>Стоил рост кредита</source>
+        <translation>Lost to the loan&apos;s growth</translation>
+    </message>
+    <message>
+        <source>Игру не удалось внести в зал славы: %1.</source>
+        <translation>The game could not be entered in the hall of fame: %1.</translation>
     </message>
 </context>
 <context>
@@ -2779,6 +2802,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Испорченный файл зала славы отложен: %1</source>
         <translation>A damaged Hall of Fame file was set aside: %1</translation>
+    </message>
+    <message>
+        <source>%1 (чит-код)</source>
+        <translation>%1 (cheat code)</translation>
     </message>
 </context>
 <context>

@@ -123,14 +123,11 @@ void CheckBox::set_checked(bool checked) {
     if (checked_ == checked) return;
     checked_ = checked;
     changed();
-    raise(on_click);
 }
 
 void CheckBox::player_click() {
-    const bool outer = in_player_click_;
-    in_player_click_ = true;
     set_checked(!checked_);
-    in_player_click_ = outer;
+    raise(on_click);
 }
 
 OptionButton::OptionButton(Form& form, std::string name, Rect rect, Control* container, std::string caption)

@@ -5,9 +5,9 @@
 
 #include "base/number_text.h"
 #include "base/say.h"
+#include "game/ended_season.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
-#include "game/season_names.h"
 #include "game/society/ladder.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/grafiki.h"
@@ -26,7 +26,7 @@ constexpr int kFieldW = 200;
 constexpr int kColumnW = kLabelW + kSpacing + kFieldW;
 constexpr int kColumnGap = 3 * kSpacing;
 constexpr int kWidth = 2 * kMargin + 2 * kColumnW + kColumnGap;
-constexpr int kRows = 8;
+constexpr int kRows = 9;
 constexpr int kNoteTop = kMargin + kRows * kRowHeight + kSpacing;
 constexpr int kNoteH = 34;
 constexpr int kButtonsTop = kNoteTop + kNoteH + kSpacing;
@@ -38,7 +38,7 @@ struct Row {
     bool figure;
 };
 
-constexpr std::array<Row, 15> kRowsShown{{
+constexpr std::array<Row, 17> kRowsShown{{
     {"txtimia", SAY_LATER("itogiigri", "Имя"), false},
     {"txtsloznost", SAY_LATER("itogiigri", "Сложность"), false},
     {"txtsezoni", SAY_LATER("itogiigri", "Прожито сезонов"), true},
@@ -54,11 +54,12 @@ constexpr std::array<Row, 15> kRowsShown{{
     {"txtdividendy", SAY_LATER("itogiigri", "Принесли дивиденды"), true},
     {"txtbirja", SAY_LATER("itogiigri", "Принесла биржа"), true},
     {"txtkazino", SAY_LATER("itogiigri", "Принесло казино"), true},
+    {"txtprocenti", SAY_LATER("itogiigri", "Принесли проценты"), true},
+    {"txtrostkredita", SAY_LATER("itogiigri", "Стоил рост кредита"), true},
 }};
 
 std::string when(const SeasonFigure& f) {
-    return base::figure_text(f.amount) + " (" + shown_season_name(season_name(f.sezon)) + " " +
-           std::to_string(f.god) + ")";
+    return base::figure_text(f.amount) + " (" + shown_ended_season({f.god, f.sezon}) + ")";
 }
 
 std::string season_or_none(const SeasonFigure& f) {
@@ -81,13 +82,17 @@ std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
             base::figure_text(g.zdaniia),
             base::figure_text(g.dividendy),
             base::figure_text(g.birja),
-            base::figure_text(g.kazino)};
+            base::figure_text(g.kazino),
+            base::figure_text(g.procenti),
+            base::figure_text(g.rostkredita)};
 }
 
 std::string fame_note(const EndedGame& ended) {
     if (!ended.entered)
         return words::say("itogiigri",
                           "Игра оставлена по «Выходу»: в зал славы она войдёт, только если вы её внесёте.");
+    if (!ended.place && !ended.write_failure.empty())
+        return words::say("itogiigri", "Игру не удалось внести в зал славы: %1.").arg(ended.write_failure);
     if (!ended.place)
         return words::say("itogiigri", "В зал славы игра не вошла: десять лучших игр этой сложности богаче.");
     const std::size_t place = *ended.place + 1;

@@ -55,6 +55,12 @@ std::string ladder_name(i16 polozenie) {
     return name.empty() ? std::to_string(polozenie) : name;
 }
 
+// A game played under a cheat name says so beside the name.
+std::string entry_name(const FameEntry& e) {
+    const std::string name = shown_player_name(e.imia);
+    return e.kod ? words::say("zalslavy", "%1 (чит-код)").arg(name).str() : name;
+}
+
 }  // namespace
 
 zalslavy::zalslavy()
@@ -116,7 +122,7 @@ void zalslavy::show_table(i16 sloznost) {
         const FameEntry* e = filled ? &table[i] : nullptr;
         row.metka->set_text(marked && *ended->place == i ? "►" : "");
         row.mesto->set_text(filled ? std::to_string(i + 1) : "");
-        row.imia->set_text(filled ? shown_player_name(e->imia) : "");
+        row.imia->set_text(filled ? entry_name(*e) : "");
         row.sezoni->set_text(filled ? std::to_string(e->sezoni) : "");
         row.konec->set_text(filled ? ending_name(e->ending) : "");
         row.sostoianie->set_text(filled ? base::figure_text(e->sostoianie) : "");

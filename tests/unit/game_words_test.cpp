@@ -81,11 +81,21 @@ Played played_game() {
     History history;
     history.begin(s);
     RecordingEffects fx;
-    for (int i = 0; i < 5; ++i) season_turn(s, random, history, fx);
+    // What the player read: the effects, and each report's heading and lines.
+    const auto read = [&fx](const SeasonReport& report) {
+        fx.seen.push_back("report " + report.season + " " + std::to_string(report.year));
+        for (const std::string& line : report.lines) fx.seen.push_back("line: " + line);
+    };
+    for (int i = 0; i < 5; ++i) {
+        read(season_turn(s, random, history, fx).report);
+        next_season(s, random, history, fx);
+    }
     s.bank = 50000;
     random.queue_draw(10.0 / 120);  // the robbery's 10 of 120
     sluchai(s, random, fx);
-    proverkapogoda(s, random, fx);
+    SeasonReport report;
+    proverkapogoda(s, random, report);
+    read(report);
     return {save_file_text(s), s.novost1text, fx.seen};
 }
 
