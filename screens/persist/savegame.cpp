@@ -114,6 +114,8 @@ void savegame::load() {
         txtsavegame->set_read_only(false);
     }
     if (run.rezim2 == -1) {
+        // One Russian caption for both modes; a translation may name the loading one apart.
+        set_caption(words::say("savegame", "Соранить игру", "load"));
         cmdload->set_visible(true);
         set_default_button(cmdload);
         set_first_focus(filesave);
