@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file under a fuzzer, from the file on disk through the game's reader to Qt's: no input may
-// crash or hang it, and a change made over any file is kept and reads back, with every setting the file
-// held before.
+// crash or hang it, and a change made over any file is kept and reads back, with every setting of the
+// game's own the file held before, as it was, unless the file was set aside as damaged. (Qt rewrites keys of other shapes, "/a" as "a" and the like.)
 #include <unistd.h>
 
+#include <QRegularExpression>
 #include <QSettings>
-#include <QStringList>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "ui/settings_file.h"
@@ -30,13 +31,17 @@ const std::string& settings_path() {
     return path;
 }
 
-QStringList keys_of(const std::string& path) {
-    QStringList keys;
+// The game's own settings the file holds, with their values.
+std::map<QString, QString> game_settings(const std::string& path) {
+    static const QRegularExpression own("^(language|saves/folder|places/[A-Za-z0-9_]+)$");
+    std::map<QString, QString> found;
     ui::read_settings(path, [&](QSettings& settings) {
-        keys = settings.allKeys();
-        for (const QString& key : keys) settings.value(key).toString();
+        for (const QString& key : settings.allKeys()) {
+            const QString value = settings.value(key).toString();
+            if (own.match(key).hasMatch()) found[key] = value;
+        }
     });
-    return keys;
+    return found;
 }
 
 }  // namespace
@@ -45,18 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& path = settings_path();
     std::filesystem::remove(path + ".damaged");
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
-    const QStringList before = keys_of(path);
-    if (!ui::change_settings(path, [](QSettings& settings) { settings.setValue("places/Kapitor", "kept"); }))
+    auto settings = game_settings(path);
+    if (!ui::change_settings(path, [](QSettings& changed) { changed.setValue("places/Kapitor", "kept"); }))
         std::abort();
-    QString kept;
-    QStringList after;
-    ui::read_settings(path, [&](QSettings& settings) {
-        kept = settings.value("places/Kapitor").toString();
-        after = settings.allKeys();
-    });
-    if (kept != "kept") std::abort();
-    for (const QString& key : before) {
-        if (!after.contains(key)) std::abort();
-    }
+    // A file that holds no settings by Qt's reading is set aside, and the game starts afresh.
+    if (std::filesystem::exists(path + ".damaged")) settings.clear();
+    settings["places/Kapitor"] = "kept";
+    if (game_settings(path) != settings) std::abort();
     return 0;
 }
