@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>%акций</source>
-        <translation>% held</translation>
+        <translation>% stake</translation>
     </message>
     <message>
         <source>Биржа</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  %акций</source>
-        <translation>Company              | season income  |             company worth   |   buy price       |        sell price   |   %stake</translation>
+        <translation>Company                season income                company worth       buy price                sell price      % stake</translation>
     </message>
     <message>
         <source>Продать 1% %1</source>
