@@ -70,6 +70,10 @@
 <context>
     <name>autosave</name>
     <message>
+        <source>не задана домашняя папка</source>
+        <translation>no home folder is set</translation>
+    </message>
+    <message>
         <source>Игра не сохранена автоматически в папку %1 (%2); она продолжается как обычно</source>
         <translation>The game could not be autosaved to the folder %1 (%2); play goes on as usual</translation>
     </message>

@@ -80,5 +80,5 @@ std::string csv_path(const std::string& typed) {
 }
 
 std::optional<WriteFailure> write_history_csv(const std::string& path, const History& history) {
-    return write_file(path, history_csv(history));
+    return write_file(path, history_csv(history), NamedBy::player);
 }

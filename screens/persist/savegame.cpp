@@ -4,8 +4,8 @@
 #include "screens/module1.h"
 #include "screens/persist/save_folder.h"
 #include "screens/persist/save_game.h"
-#include "ui/file_errors.h"
 #include "ui/file_names.h"
+#include "ui/files/file_errors.h"
 #include "ui/layout_metrics.h"
 #include "ui/program.h"
 

@@ -11,7 +11,7 @@
 #include "screens/info/help_text.h"
 #include "screens/info/history_csv.h"
 #include "ui/chart.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
 
 namespace {
 
