@@ -30,6 +30,8 @@ class FormWindow final : public QWidget {
     void detach();
     // On the window's first showing the keyboard starts on the screen's first focus.
     void focus_first();
+    // For a screen that stays open beside the game: buttons and boxes take the focus from Tab only.
+    void keep_clicks_off_the_keyboard();
     // Brought to the front again, the screen starts as a fresh one does: on its first focus, no deal focused.
     void focus_as_fresh();
 

@@ -15,9 +15,6 @@ void FormWindow::set_keyboard_manners() {
     install_window_roles();
     // Enter presses the focused button, as Space does; outside a dialog Qt would leave it to Space.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
-    // A click leaves the keyboard where it was: a deal clicked with the mouse is never the focused button
-    // that a later Enter or Space presses again. Tab still reaches every button and box.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->setFocusPolicy(Qt::TabFocus);
     mark_default_button();
     add_shortcuts();
 }
@@ -60,6 +57,13 @@ void FormWindow::focus_first() {
         // chain.
         setFocus(Qt::OtherFocusReason);
     focusing_itself_ = false;
+}
+
+// A click leaves the keyboard where it was: a deal clicked with the mouse on a screen that stays open beside
+// the game is never the focused button that an Enter or Space pressed later, on coming back to it, presses
+// again. Tab still reaches every button and box.
+void FormWindow::keep_clicks_off_the_keyboard() {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->setFocusPolicy(Qt::TabFocus);
 }
 
 void FormWindow::focus_as_fresh() {

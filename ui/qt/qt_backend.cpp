@@ -137,6 +137,7 @@ void QtBackend::open_window(FormWindow& window) {
     const bool modal = window.form().in_modal_run();
     if (!modal && main_name_.empty()) main_name_ = window.form().name();
     raisers_[&window] = modal ? raiser(&window) : nullptr;
+    if (!modal) window.keep_clicks_off_the_keyboard();
     if (in_dock_layout(window))
         open_docked(window);
     else

@@ -89,6 +89,7 @@ class QtBackend final : public Backend {
     void put_aside_companions();
     void bring_back_companions();
     void add_layout_choice(FormWindow& main);
+    void open_when_framed(FormWindow& main, const std::vector<Form*>& companions);
     void place(FormWindow& window);
     void place_modal(FormWindow& window, QSize outer, const QRect& room);
     QPoint home(const FormWindow& window, const FormWindow& main, QSize outer, const QRect& room) const;

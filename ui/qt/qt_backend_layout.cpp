@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/qt/dock_host.h"
@@ -172,8 +173,33 @@ void QtBackend::switch_layout(WindowLayout layout) {
         host_.release()->deleteLater();
     }
     layout_ = layout;
-    for (Form* form : open) open_window(window_for(*form));
-    if (!open.empty()) bring_forward(*windows_.at(open.front()));
+    if (open.empty()) return;
+    FormWindow& main = window_for(*open.front());
+    open_window(main);
+    bring_forward(main);
+    open.erase(open.begin());
+    open_when_framed(main, open);
+}
+
+// The companions are placed beside the main window by its frame: they wait until the window manager has
+// framed it (at most a second).
+void QtBackend::open_when_framed(FormWindow& main, const std::vector<Form*>& companions) {
+    std::vector<std::weak_ptr<Form>> waiting;
+    for (Form* form : companions) waiting.push_back(form->weak_from_this());
+    auto* wait = new QTimer(&main);
+    wait->setInterval(20);
+    QObject::connect(wait, &QTimer::timeout, &main, [this, &main, wait, waiting, tries = 0]() mutable {
+        const bool framed = layout_ == WindowLayout::docked || main.frameGeometry() != main.geometry();
+        if (!framed && ++tries < 50) return;
+        wait->deleteLater();
+        for (const auto& weak : waiting) {
+            const auto form = weak.lock();
+            if (!form || !form->live() || !form->shown()) continue;
+            FormWindow& window = window_for(*form);
+            if (!is_open(window)) open_window(window);
+        }
+    });
+    wait->start();
 }
 
 void QtBackend::offer_layout_choice(const QString& text, std::function<void(WindowLayout)> chosen) {
