@@ -4,6 +4,8 @@ add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
 # The runner's walk for Russian texts left in another language is tested here on small screens of its own.
 target_sources(deltsar-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/scenario/russian_texts.cpp)
 target_link_libraries(deltsar-unit-tests PRIVATE deltsar_app GTest::gtest_main)
+# The README's lists of names are checked against the tables they describe.
+target_compile_definitions(deltsar-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(GoogleTest)
 gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
   "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/unit/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/unit/config")
