@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/date_text.h"
+#include "base/number_text.h"
 #include "base/say.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
@@ -123,9 +125,9 @@ void zalslavy::show_table(i16 sloznost) {
         row.imia->set_text(filled ? entry_name(*e) : "");
         row.sezoni->set_text(filled ? std::to_string(e->sezoni) : "");
         row.konec->set_text(filled ? ending_name(e->ending) : "");
-        row.sostoianie->set_text(filled ? std::to_string(e->sostoianie) : "");
+        row.sostoianie->set_text(filled ? base::figure_text(e->sostoianie) : "");
         row.polozenie->set_text(filled ? ladder_name(e->polozenie) : "");
-        row.data->set_text(filled ? e->data : "");
+        row.data->set_text(filled ? base::shown_date(e->data) : "");
     }
     std::string note = table.empty() ? words::say("zalslavy", "Здесь пока никого нет.").str() : "";
     if (marked) note = words::say("zalslavy", "► ваша игра: %1-е место.").arg(*ended->place + 1);

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string tiny_english(const char* context, const char* source) {
+std::string tiny_english(const char* context, const char* source, const char*, int) {
     static const std::map<std::pair<std::string, std::string>, std::string> kEnglish{
         {{"history_fields", "Стоимость %1"}, "%1 value"},
         {{"verdict", "что Вы больше %1 не проживёте"}, "you won't live past %1"},
@@ -35,7 +35,7 @@ std::string tiny_english(const char* context, const char* source) {
 }
 
 // Every text said through it is marked, so that any said text that reached a file would show.
-std::string marking_catalogue(const char*, const char* source) {
+std::string marking_catalogue(const char*, const char* source, const char*, int) {
     return std::string("EN ") + source;
 }
 

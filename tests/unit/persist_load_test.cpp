@@ -12,7 +12,6 @@
 #include "app/kapitor.h"
 #include "app/startup.h"
 #include "game/deals/stake_prices.h"
-#include "game/files/file_system_calls.h"
 #include "game/proverka.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"
@@ -23,6 +22,7 @@
 #include "screens/trade/buyshell.h"
 #include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
+#include "ui/files/file_system_calls.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
 
