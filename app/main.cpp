@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "art/drawings.h"
 #include "game/words/say.h"
+#include "screens/persist/autosave.h"
 #include "ui/program.h"
 #include "ui/qt/catalogue.h"
 #include "ui/qt/desktop_start.h"
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
     ui::qt::QtBackend backend;
     backend.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>());
     ui::Program::begin(backend);
+    autosave_in_background(true);
     start_program(start);
-    if (ui::Program::current().ended()) return 0;
-    return QApplication::exec();
+    const int status = ui::Program::current().ended() ? 0 : QApplication::exec();
+    finish_autosaves();
+    return status;
 }
