@@ -9,7 +9,7 @@
 #include "app/language.h"
 #include "app/startup.h"
 #include "art/drawings.h"
-#include "game/words/say.h"
+#include "base/say.h"
 #include "screens/persist/autosave.h"
 #include "ui/program.h"
 #include "ui/qt/catalogue.h"
@@ -27,9 +27,13 @@ constexpr const char* kLanguageSetting = "language";
 
 // Chosen before the command line is answered, so that its answers speak the player's language.
 Language speak_chosen_language(const std::optional<std::string>& given) {
-    const Language language =
-        choose_language(given, ui::read_setting(kLanguageSetting), ui::qt::desktop_languages());
-    if (language == Language::english) ui::qt::use_english_texts();
+    const auto remembered = ui::read_setting(kLanguageSetting);
+    const auto desktop = desktop_languages();
+    const Language language = choose_language(given, remembered, desktop);
+    if (language == Language::english)
+        ui::qt::use_english_texts(english_region(given, remembered, desktop));
+    else
+        ui::qt::use_russian_counts();
     return language;
 }
 
@@ -42,7 +46,10 @@ int main(int argc, char** argv) {
     if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr, start))
         return *status;
     // Only the player's own choice is kept; the desktop's is looked up afresh on every start.
-    if (given_language) ui::write_setting(kLanguageSetting, std::string(language_code(language)));
+    if (given_language) {
+        const bool follow = follows_desktop(*given_language);
+        ui::write_setting(kLanguageSetting, std::string(follow ? kFollowDesktop : language_code(language)));
+    }
     ui::qt::name_the_application(DELTSAR_APP_ID,
                                  QString::fromStdString(words::say("main", "Дельцарь").str()));
     const std::string no_desktop = no_desktop_line();

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/say.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <cerrno>
 
-#include "game/files/not_a_file.h"
-#include "game/words/say.h"
-#include "ui/file_errors.h"
+#include "base/say.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/not_a_file.h"
 
 namespace {
 

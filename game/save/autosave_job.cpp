@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "game/files/file_writer.h"
 #include "game/save/appended_file.h"
 #include "game/save/autosave_names.h"
 #include "game/save/autosave_ring.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/file_writer.h"
 
 namespace {
 

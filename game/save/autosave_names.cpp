@@ -6,10 +6,10 @@
 #include <set>
 #include <tuple>
 
+#include "base/say.h"
 #include "game/game_identity.h"
 #include "game/history_file.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 #include "game/game_identity.h"
 #include "game/history_file.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/file_remover.h"
 
 namespace {
 
@@ -51,15 +52,6 @@ std::optional<std::string> list_game(const std::string& root, const std::string&
         if (const auto place = autosave_place(entry.name)) game.autosaves.emplace_back(*place, entry.name);
     }
     return problem;
-}
-
-// A file the ring wrote itself, removed only while it is a regular file.
-std::optional<std::string> remove_own(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
-    if (!S_ISREG(info.st_mode)) return std::nullopt;
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return std::nullopt;
-    return ui::file_error_cause(errno, ui::FileAction::write_file);
 }
 
 // The histories that the former autosaves kept beside them, whose autosave is gone.
@@ -108,7 +100,7 @@ std::optional<std::string> keep_ring(const std::string& root, const AutosaveList
     const RingRemovals removals = ring_removals(listing.games, current);
     std::optional<std::string> problem;
     const auto remove = [&](const std::string& name) {
-        if (auto failed = remove_own(root + "/" + name); failed && !problem) problem = failed;
+        if (auto failed = remove_own_file(root + "/" + name); failed && !problem) problem = failed;
     };
     for (const std::string& orphan : listing.former_orphans) remove(orphan);
     for (const std::string& file : removals.files) remove(file);

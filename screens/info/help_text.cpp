@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "base/say.h"
 #include "game/credits.h"
-#include "game/words/say.h"
 
 namespace {
 

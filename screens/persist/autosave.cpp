@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "base/say.h"
 #include "game/history_file.h"
 #include "game/save/autosave_names.h"
-#include "game/save/save_format.h"
-#include "game/words/say.h"
-#include "screens/module1.h"
 #include "game/save/autosave_ring.h"
+#include "game/save/save_format.h"
+#include "screens/module1.h"
 #include "screens/persist/player_folders.h"
 #include "ui/file_names.h"
 #include "ui/program.h"
@@ -75,7 +75,8 @@ void tell(const AutosaveOutcome& outcome) {
         return;
     }
     st.failure_told = true;
-    const std::string folder = ui::shown_name(autosave_folder());
+    const std::string folder =
+        ui::shown_name(autosave_folder().empty() ? "~/.local/share/deltsar/autosave" : autosave_folder());
     if (outcome.not_written) {
         show_problem(
             words::say("autosave",
@@ -96,6 +97,10 @@ void tell(const AutosaveOutcome& outcome) {
 void autosave() {
     finish_autosaves();
     AutosaveState& st = state();
+    if (autosave_folder().empty()) {
+        tell({.not_written = words::say("autosave", "не задана домашняя папка"), .not_trimmed = {}});
+        return;
+    }
     AutosaveJob job = prepare(game());
     if (!st.background) {
         tell(run_autosave(job));
@@ -116,5 +121,6 @@ void finish_autosaves() {
 
 std::optional<std::string> newest_autosave(std::string& problem) {
     finish_autosaves();
+    if (autosave_folder().empty()) return std::nullopt;
     return newest_autosave_in(autosave_folder(), problem);
 }

@@ -7,17 +7,19 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/history_file.h"
+#include "game/save/appended_file.h"
 #include "game/save/autosave_names.h"
+#include "game/save/autosave_ring.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"
 #include "screens/persist/autosave.h"
-#include "game/save/autosave_ring.h"
 #include "tests/unit/kept_game.h"
 #include "tests/unit/unprivileged.h"
 
@@ -265,6 +267,53 @@ TEST_F(GameKept, AGameKilledWhileAutosavingLeavesEveryAutosaveWholeWithItsHistor
             }
         }
     }
+}
+
+// With neither a home nor a data place the autosave has nowhere to go: it is told once, with its cause,
+// and nothing is made at the root of the file system or in the working folder.
+TEST_F(GameKept, WithNoHomeAtAllTheAutosaveIsToldOnceAndNothingIsMadeAtTheRoot) {
+    const bool root_had_one = fs::exists("/.local/share/deltsar");
+    const bool here_had_one = fs::exists(".local/share/deltsar");
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    start(7);
+    for (int i = 0; i < 3; ++i) end_season();
+    ASSERT_EQ(player.told("Автосохранение"), 1u);
+    EXPECT_NE(std::ranges::find_if(player.messages,
+                                   [](const std::string& m) {
+                                       return m.find("(не задана домашняя папка)") != std::string::npos;
+                                   }),
+              player.messages.end());
+    EXPECT_EQ(fs::exists("/.local/share/deltsar"), root_had_one);
+    EXPECT_EQ(fs::exists(".local/share/deltsar"), here_had_one);
+}
+
+// Rows are added only to the game's own regular file, after what it wrote of it; what a crash left beyond
+// that goes first. Anything else in its place is refused and left as it is, never waited on.
+TEST(AppendedFile, RowsGoOnlyIntoItsOwnRegularFileAfterWhatItWrote) {
+    const fs::path dir = fresh_test_folder("appended");
+    const fs::path file = dir / "history";
+    write_bytes(file, "whole\ntorn");
+    ASSERT_EQ(append_at(file.string(), 6, "next\n"), std::nullopt);
+    EXPECT_EQ(read_bytes(file), "whole\nnext\n");
+    EXPECT_TRUE(append_at(file.string(), 100, "more\n"));
+    EXPECT_EQ(read_bytes(file), "whole\nnext\n");
+    write_bytes(dir / "other", "чужой");
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> plants{
+        {"a link to a file", [&](const fs::path& p) { fs::create_symlink(dir / "other", p); }},
+        {"a dangling link", [&](const fs::path& p) { fs::create_symlink(dir / "netu", p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"nothing", [](const fs::path&) {}},
+    };
+    for (const auto& [what, plant] : plants) {
+        fs::remove_all(file);
+        plant(file);
+        EXPECT_TRUE(append_at(file.string(), 0, "rows\n")) << what;
+        EXPECT_EQ(read_bytes(dir / "other"), "чужой") << what;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file))) << what;
+    }
+    fs::remove_all(dir);
 }
 
 TEST(AutosaveNames, AnAutosaveIsNamedByItsPlaceAndSeasonAndOnlyItsOwnNamesAreTaken) {

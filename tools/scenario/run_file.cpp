@@ -116,7 +116,8 @@ std::unique_ptr<QApplication> start_widgets(int& argc, char** argv) {
 
 bool speak_language(const std::string& code) {
     const auto language = language_named(code);
-    if (language == Language::english) ui::qt::use_english_texts();
+    if (language == Language::english) ui::qt::use_english_texts(english_region(code, std::nullopt, {}));
+    if (language == Language::russian) ui::qt::use_russian_counts();
     return language.has_value();
 }
 
