@@ -52,7 +52,10 @@ foreach(script ${SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenarios ${script})
   add_test(NAME "scenario/${name}" COMMAND deltsar-scenario ${script})
   add_test(NAME "scenario-gui/${name}" COMMAND deltsar-scenario --gui ${script})
-  set_tests_properties("scenario-gui/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The same widgets with the companions in the main window: every script plays alike in both layouts.
+  add_test(NAME "scenario-gui-docked/${name}" COMMAND deltsar-scenario --gui --layout docked ${script})
+  set_tests_properties("scenario-gui/${name}" "scenario-gui-docked/${name}" PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
 # The charts' export onto a pipe, a folder and a read-only file: git keeps none of them, so they are made
@@ -60,8 +63,8 @@ endforeach()
 set(CSV_REFUSED ${CMAKE_SOURCE_DIR}/tests/scenarios/info/scratch/refused)
 add_test(NAME scenario-setup/info/csv_refused COMMAND sh -c "rm -rf '${CSV_REFUSED}' && mkdir -p '${CSV_REFUSED}/papka.csv' && mkfifo '${CSV_REFUSED}/kanal.csv' && printf old > '${CSV_REFUSED}/tolko-chtenie.csv' && chmod a-w '${CSV_REFUSED}/tolko-chtenie.csv'")
 set_tests_properties(scenario-setup/info/csv_refused PROPERTIES FIXTURES_SETUP csv_refused)
-set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn" PROPERTIES
-  FIXTURES_REQUIRED csv_refused TIMEOUT 60)
+set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn"
+  "scenario-gui-docked/info/csv_refused.scn" PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 60)
 
 # The layers: no folder's includes lead back to it, no layer includes one above it, and the rules include no
 # Qt. The tangled fixture shows the check finding each kind of fault.

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>%акций</source>
-        <translation>% held</translation>
+        <translation>% stake</translation>
     </message>
     <message>
         <source>Биржа</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  %акций</source>
-        <translation>Company              | season income  |             company worth   |   buy price       |        sell price   |   %stake</translation>
+        <translation>Company                season income                company worth       buy price                sell price      % stake</translation>
     </message>
     <message>
         <source>Продать 1% %1</source>
@@ -1496,6 +1496,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>ГРАФИКИ. Кнопка «Графики» на главном экране (или щелчок по маленькому графику рядом с ней) показывает ваши деньги и стоимость компаний по сезонам, а также итоги каждого сезона: откуда пришли и куда ушли наличные. Графики начинаются заново после загрузки сохранённой игры и после новой игры.</source>
         <translation>CHARTS. The “Charts” button on the main screen (or a click on the small chart beside it) shows your money and the companies&apos; values season by season, as well as each season&apos;s results: where the cash came from and where it went. The charts are saved with the game and come back when it is loaded; a new game starts them afresh.</translation>
     </message>
+    <message>
+        <source>КЛАВИШИ. На главном экране, где бы ни был фокус: Ctrl+Enter — «Конец сезона», F1 — помощь, F2 — «Куп./Прод.», F3 — «Биржа», F4 — «Банк», F5 — «Графики», Ctrl+S — «Save», Ctrl+O — «Load». Tab переходит от кнопки к кнопке, Enter и пробел нажимают выбранную, Escape закрывает экран. Щелчок правой кнопкой по главному экрану и «Все экраны в одном окне» открывают экраны вкладками рядом с главным, в одном окне; снятая отметка возвращает им отдельные окна.</source>
+        <translation>KEYS. On the main screen, wherever the focus is: Ctrl+Enter is “End of season”, F1 the help, F2 “Buy/Sell”, F3 “Stock exchange”, F4 “Bank”, F5 “Charts”, Ctrl+S “Save”, Ctrl+O “Load”. Tab moves from button to button, Enter and Space press the chosen one, Escape closes a screen. A right click on the main screen and “All screens in one window” open the screens as tabs beside the main screen, in one window; clearing the mark gives them windows of their own again.</translation>
+    </message>
 </context>
 <context>
     <name>history_csv</name>
@@ -2213,6 +2217,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>%1$</source>
         <translation>$%1</translation>
+    </message>
+    <message>
+        <source>Все экраны в одном окне</source>
+        <translation>All screens in one window</translation>
     </message>
 </context>
 <context>
