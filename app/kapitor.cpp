@@ -1,5 +1,6 @@
 #include "app/kapitor.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/game_over.h"
@@ -98,6 +99,7 @@ void end_season() {
 // The game the player leaves is kept as it was left.
 void leave_game() {
     autosave();
+    finish_autosaves();
     show_game_over(Ending::exit);
 }
 
@@ -137,6 +139,27 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdnormakredita", SAY_LATER("kapitor", "Норма кредита"), "Frame2", season_button(2, kColumn2),
      [] { show_credit_norm(game(), effects()); }},
 }};
+
+// The keys of the main screen, wherever its focus is: the season's end, the companions, the file's buttons.
+struct Key {
+    const char* keys;
+    const char* button;
+};
+
+const std::array<Key, 9> kKeys{{
+    {"Ctrl+Return", "cmdendturn"},
+    {"Ctrl+Enter", "cmdendturn"},
+    {"F1", "vmdhelp2"},
+    {"F2", "cmdbuyshell"},
+    {"F3", "cmdbizja"},
+    {"F4", "cmdbankir"},
+    {"F5", "cmdgrafiki"},
+    {"Ctrl+S", "cmdsave"},
+    {"Ctrl+O", "cmdload"},
+}};
+
+// The widest companion is buy/sell, the tallest the charts.
+constexpr ui::Size kLargestCompanion{822, 670};
 
 struct Hint {
     const char* control;
@@ -186,6 +209,15 @@ Kapitor::Kapitor() : Form(kName, words::say("kapitor", "Дельцарь 3.0"), 
                                  nullptr, ui::fields::kHintLine);
     txthelp->set_accessible_name(words::say("kapitor", "Подсказка"));
     wire_hints();
+    add_keys();
+}
+
+ui::Size Kapitor::side_by_side() {
+    return {kSize.w + kSpacing + kLargestCompanion.w, std::max(kSize.h, kLargestCompanion.h)};
+}
+
+void Kapitor::add_keys() {
+    for (const Key& key : kKeys) add_shortcut(key.keys, static_cast<ui::Button*>(control(key.button)));
 }
 
 void Kapitor::build_info_panel() {

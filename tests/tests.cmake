@@ -41,6 +41,8 @@ add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
 target_sources(deltsar-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/scenario/russian_texts.cpp)
 target_sources(deltsar-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 target_link_libraries(deltsar-unit-tests PRIVATE deltsar_app GTest::gtest_main)
+# The README's lists of names are checked against the tables they describe.
+target_compile_definitions(deltsar-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(GoogleTest)
 gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60 TEST_LIST unit_tests)
 own_places_of_discovered(unit_tests unit)
@@ -52,7 +54,10 @@ foreach(script ${SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenarios ${script})
   add_test(NAME "scenario/${name}" COMMAND deltsar-scenario ${script})
   add_test(NAME "scenario-gui/${name}" COMMAND deltsar-scenario --gui ${script})
-  set_tests_properties("scenario-gui/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The same widgets with the companions in the main window: every script plays alike in both layouts.
+  add_test(NAME "scenario-gui-docked/${name}" COMMAND deltsar-scenario --gui --layout docked ${script})
+  set_tests_properties("scenario-gui/${name}" "scenario-gui-docked/${name}" PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
 # The charts' export onto a pipe, a folder and a read-only file: git keeps none of them, so they are made
@@ -60,8 +65,8 @@ endforeach()
 set(CSV_REFUSED ${CMAKE_SOURCE_DIR}/tests/scenarios/info/scratch/refused)
 add_test(NAME scenario-setup/info/csv_refused COMMAND sh -c "rm -rf '${CSV_REFUSED}' && mkdir -p '${CSV_REFUSED}/papka.csv' && mkfifo '${CSV_REFUSED}/kanal.csv' && printf old > '${CSV_REFUSED}/tolko-chtenie.csv' && chmod a-w '${CSV_REFUSED}/tolko-chtenie.csv'")
 set_tests_properties(scenario-setup/info/csv_refused PROPERTIES FIXTURES_SETUP csv_refused)
-set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn" PROPERTIES
-  FIXTURES_REQUIRED csv_refused TIMEOUT 60)
+set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn"
+  "scenario-gui-docked/info/csv_refused.scn" PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 60)
 
 # The layers: no folder's includes lead back to it, no layer includes one above it, and the rules include no
 # Qt. The tangled fixture shows the check finding each kind of fault.
@@ -163,6 +168,8 @@ endforeach()
 add_test(NAME english/no-russian-left COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/find_russian.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_SOURCE_DIR}/tests/scenarios ${CMAKE_BINARY_DIR}/find-russian)
 set_tests_properties(english/no-russian-left PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 300)
+add_test(NAME english/catalogue-current COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/catalogue_current.sh
+  $<TARGET_FILE:Qt6::lupdate> ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/catalogue-current)
 add_test(NAME english/same-save COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/same_save.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_BINARY_DIR}/same-save)
 foreach(scale 1 1.5 2)

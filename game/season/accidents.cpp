@@ -1,4 +1,4 @@
-#include "game/season/fate.h"
+#include "game/season/accidents.h"
 
 #include <array>
 #include <string>

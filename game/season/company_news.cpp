@@ -1,4 +1,4 @@
-#include "game/season/news.h"
+#include "game/season/company_news.h"
 
 #include <array>
 #include <vector>

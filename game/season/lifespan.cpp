@@ -4,7 +4,7 @@
 #include "base/say.h"
 #include "game/die.h"
 #include "game/season/endings.h"
-#include "game/season/fate.h"
+#include "game/season/lifespan.h"
 
 namespace {
 

@@ -2,15 +2,17 @@
 
 #include "game/deals/stake_prices.h"
 #include "game/proverka.h"
+#include "game/season/accidents.h"
 #include "game/season/booking.h"
 #include "game/season/calendar.h"
+#include "game/season/company_news.h"
 #include "game/season/endings.h"
-#include "game/season/fate.h"
 #include "game/season/health_drift.h"
+#include "game/season/lifespan.h"
 #include "game/season/market.h"
-#include "game/season/news.h"
 #include "game/season/prices.h"
 #include "game/season/social_check.h"
+#include "game/season/street_incidents.h"
 #include "game/season_names.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "base/say.h"
 #include "game/die.h"
 #include "game/season/endings.h"
-#include "game/season/fate.h"
+#include "game/season/street_incidents.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/season/fate.h"
+#include "game/season/lifespan.h"
 #include "tests/unit/recording_effects.h"
 
 namespace {

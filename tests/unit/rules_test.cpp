@@ -9,7 +9,7 @@
 #include "game/deals/property_deals.h"
 #include "game/deals/staff_deals.h"
 #include "game/new_game.h"
-#include "game/season/fate.h"
+#include "game/season/accidents.h"
 #include "game/season/prices.h"
 #include "game/state_table.h"
 #include "tests/unit/recording_effects.h"
