@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameState loaded;
     const auto kept = read_history_file_text(bytes, loaded);
     if (!kept) return 0;
-    const std::string written = history_file_text(kept->snapshots, loaded, kept->pending);
+    const std::string written = history_file_text(kept->snapshots, loaded, kept->pending, kept->identity);
     const auto again = read_history_file_text(written, loaded);
-    if (!again || history_file_text(again->snapshots, loaded, again->pending) != written) std::abort();
+    if (!again || history_file_text(again->snapshots, loaded, again->pending, again->identity) != written)
+        std::abort();
     return 0;
 }
