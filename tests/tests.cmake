@@ -140,6 +140,8 @@ target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_ch
 target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_app Qt6::Charts Qt6::Test
   GTest::gtest)
 load_charts_module(deltsar-qt-unit-tests)
+# The catalogues as the game embeds them, for the tests of what each language says.
+embed_catalogue(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 foreach(desktop 1600x1000 1920x1080)
