@@ -1,27 +1,44 @@
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
-# Every program a target runs is named here: a fresh Debian has none of them.
-PACKAGES := cmake g++ make build-essential dpkg-dev debhelper lintian file qt6-base-dev qt6-charts-dev libgl-dev libxcb1-dev libgtest-dev \
-	libbenchmark-dev librsvg2-bin fonts-dejavu-core desktop-file-utils appstream qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
-	xvfb x11-utils xdotool openbox shared-mime-info
-JOBS ?= $(shell nproc)
+# Every program a target runs is named here: a fresh Debian has none of them. `make run` installs what the
+# game's own build needs and no more; the tests, the benchmarks and the package add theirs.
+GAME_PACKAGES := cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb1-dev qt6-tools-dev \
+	qt6-l10n-tools librsvg2-bin fonts-dejavu-core qt6-translations-l10n
+PACKAGE_PACKAGES := $(GAME_PACKAGES) build-essential dpkg-dev debhelper libgtest-dev git xz-utils
+TEST_PACKAGES := $(PACKAGE_PACKAGES) libbenchmark-dev lintian file desktop-file-utils appstream xvfb x11-utils xdotool \
+	openbox shared-mime-info man-db
+PACKAGES = $(TEST_PACKAGES)
+run translations: PACKAGES = $(GAME_PACKAGES)
+package dist: PACKAGES = $(PACKAGE_PACKAGES)
 
-.PHONY: all configure run test shots translations package soak bench fuzz deps clean
+# As many build jobs as `make -j N` (or MAKEFLAGS) gives, all the cores without a number; JOBS=N overrides.
+# Make only tells its -j to the recipes, so JOBS is read there.
+JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
+# The targets run one after another whatever -j says: the packages go in before anything is configured.
+.NOTPARALLEL:
+
+.PHONY: all configure configure-game run test shots translations package dist soak bench fuzz deps clean
 
 all: configure
 	cmake --build build -j $(JOBS)
 
-configure:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELTSAR_GAME_ONLY=OFF
+
+# The game alone, which needs none of the tests' packages.
+configure-game: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELTSAR_GAME_ONLY=ON
 
 # Only what the game needs is built before it starts.
-run: deps configure
+run: configure-game
 	cmake --build build -j $(JOBS) --target deltsar deltsar-charts
 	./build/deltsar
 
+# The tests' temporary files go into the build tree (build-test/tmp), not the system's temporary folder.
 test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	rm -rf build-test/tmp && mkdir build-test/tmp
+	cd build-test && TMPDIR=$(CURDIR)/build-test/tmp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
 # dark one (build/shots/dark/1, 2), the same in English (build/shots/en/...), and a contact sheet of them
@@ -30,7 +47,7 @@ shots: deps all
 	bash tools/shots/shots.sh ./build/deltsar-layout-check tests/scenarios/tour/tour.scn build/shots
 
 # The English catalogue gathered afresh from the game's sources: translations/deltsar_en.ts.
-translations: deps configure
+translations: configure-game
 	cmake --build build --target update_translations
 
 # The benchmarks' table, their ratios against their floors and their figures against their targets, from an
@@ -51,9 +68,15 @@ fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELTSAR_FUZZ=ON -DDELTSAR_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz -j $(JOBS) --target fuzz
 
-# The Debian package, built by Debian's own tools from a copy of the sources: build/package/*.deb.
+# The Debian package, built by Debian's own tools from a copy of the sources: build/package/*.deb beside the
+# source package.
 package: deps
-	bash tools/package/build_package.sh build/package
+	JOBS=$(JOBS) bash tools/package/build_package.sh build/package
+
+# The release tarball from the version's tag (HEAD while there is none), checked to configure, and the
+# Debian source package's .orig tarball beside it: build/dist/.
+dist: deps
+	bash tools/package/make_dist.sh build/dist
 
 # Installs the Debian packages the build needs when any is missing.
 deps:
@@ -62,8 +85,8 @@ deps:
 	  if [ "$$(id -u)" = 0 ]; then \
 	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	  else \
-	    echo "Missing packages. Install them with:"; \
-	    echo "  sudo apt-get update && sudo apt-get install -y" $$missing; \
+	    echo "Missing packages. Install them as root (su asks for root's password):"; \
+	    echo "  su -c 'apt-get update && apt-get install -y $$(echo $$missing)'"; \
 	    exit 1; \
 	  fi; \
 	fi

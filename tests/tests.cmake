@@ -71,7 +71,7 @@ add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/c
   $<TARGET_FILE:deltsar> ${PROJECT_VERSION})
 add_test(NAME data/open-file COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_open_file.sh
   $<TARGET_FILE:deltsar> ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
-add_test(NAME data/missing-packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_missing_packages.sh)
+add_test(NAME data/makefile COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_makefile.sh)
 
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
