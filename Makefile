@@ -76,7 +76,7 @@ package: deps
 # The release tarball from the version's tag (HEAD while there is none), checked to configure, and the
 # Debian source package's .orig tarball beside it: build/dist/.
 dist: deps
-	bash tools/package/make_dist.sh build/dist
+	JOBS=$(JOBS) bash tools/package/make_dist.sh build/dist
 
 # Installs the Debian packages the build needs when any is missing.
 deps:
