@@ -33,12 +33,12 @@ run: configure-game
 	cmake --build build -j $(JOBS) --target deltsar deltsar-charts
 	./build/deltsar
 
-# The tests' temporary files go into the build tree (build-test/tmp), not the system's temporary folder.
+# The tests keep their temporary files in build-test/tmp (tests/tests.cmake), emptied before each run.
 test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
-	rm -rf build-test/tmp && mkdir build-test/tmp
-	cd build-test && TMPDIR=$(CURDIR)/build-test/tmp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	rm -rf build-test/tmp
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
 # dark one (build/shots/dark/1, 2), the same in English (build/shots/en/...), and a contact sheet of them
