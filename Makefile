@@ -78,15 +78,16 @@ package: deps
 dist: deps
 	JOBS=$(JOBS) bash tools/package/make_dist.sh build/dist
 
-# Installs the Debian packages the build needs when any is missing.
+# Installs the Debian packages the build needs when any is missing, without those they only recommend: as a
+# build daemon installs the package's Build-Depends, so that a build here shows one that is missing.
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
-	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	  else \
 	    echo "Missing packages. Install them as root (su asks for root's password):"; \
-	    echo "  su -c 'apt-get update && apt-get install -y $$(echo $$missing)'"; \
+	    echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends $$(echo $$missing)'"; \
 	    exit 1; \
 	  fi; \
 	fi

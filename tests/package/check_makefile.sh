@@ -19,7 +19,7 @@ pass_if() {
 out=$(PATH="$fake:$PATH" make -s --no-print-directory -C "$root" deps PACKAGES="cmake no-such-package-a no-such-package-b" 2>/dev/null)
 status=$?
 want="Missing packages. Install them as root (su asks for root's password):
-  su -c 'apt-get update && apt-get install -y no-such-package-a no-such-package-b'"
+  su -c 'apt-get update && apt-get install -y --no-install-recommends no-such-package-a no-such-package-b'"
 pass_if '[ $status != 0 ] && [ "$out" = "$want" ]' "status $status, printed:" "$out"
 
 # The packages each target asks for, from what make would run.
@@ -32,6 +32,20 @@ for package in libgtest-dev lintian xvfb openbox debhelper; do
 done
 for package in qt6-base-dev libqt6opengl6-dev libxcb1-dev; do
     pass_if 'grep -qw -- "$package" <<<"$game"' "make run does not ask for $package:" "$game"
+done
+
+# The package's Build-Depends and what `make run` installs for the game's build are the same packages, but
+# for the compiler, which a build daemon has anyway, and what the game needs only to run.
+build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$root/debian/control" | sed 's/^Build-Depends://' |
+    tr ',' '\n' | sed 's/[(<].*//; s/ //g' | grep -v -e '^$' -e '^debhelper-compat$' -e '^[A-Z]' | sort)
+package=$(asked package)
+for needed in $build_depends; do
+    pass_if 'grep -qw -- "$needed" <<<"$package"' "make package does not install the Build-Depends $needed:" "$package"
+done
+for needed in $game; do
+    case $needed in g++ | make | fonts-dejavu-core | qt6-translations-l10n) continue ;; esac
+    pass_if 'grep -qxF -- "$needed" <<<"$build_depends"' "the game's build needs $needed, which is no Build-Depends:" \
+        "$build_depends"
 done
 
 # The -j the build gets from each command line: "WANT|ARGS", MAKEFLAGS=... going into the environment.
