@@ -33,12 +33,16 @@ run: configure-game
 	cmake --build build -j $(JOBS) --target deltsar deltsar-charts
 	./build/deltsar
 
-# The tests keep their temporary files in build-test/tmp (tests/tests.cmake), emptied before each run.
+# The tests' temporary files go into one folder of their own, removed after the run whatever its outcome, so
+# that nothing of them stays in the system's temporary folder. It is there, not in the build tree, because
+# the tests that give root's rights up for the nobody user's must reach it, which a tree in /root would not
+# let them; open to all like /tmp itself, for the same reason.
 test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
-	rm -rf build-test/tmp
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@tmp=$$(mktemp -d -t deltsar-tests-XXXXXX) && chmod 1777 "$$tmp" && \
+	  (cd build-test && TMPDIR="$$tmp" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
+	  status=$$?; rm -rf "$$tmp"; exit $$status
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
 # dark one (build/shots/dark/1, 2), the same in English (build/shots/en/...), and a contact sheet of them

@@ -1,11 +1,4 @@
 # Unit tests of the rules and the ui model, and every scenario in both modes.
-
-# Every test's temporary files go into the build tree, not the system's temporary folder, however ctest is
-# started: ctest reads this file before it runs any test.
-file(WRITE ${CMAKE_BINARY_DIR}/tests_tmpdir.cmake
-  "file(MAKE_DIRECTORY \"${CMAKE_BINARY_DIR}/tmp\")\nset(ENV{TMPDIR} \"${CMAKE_BINARY_DIR}/tmp\")\n")
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/tests_tmpdir.cmake)
-
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
 # The runner's walk for Russian texts left in another language is tested here on small screens of its own.
