@@ -10,6 +10,14 @@ PACKAGES = $(TEST_PACKAGES)
 run translations: PACKAGES = $(GAME_PACKAGES)
 package dist: PACKAGES = $(PACKAGE_PACKAGES)
 
+# What the game saves, autosaves and keeps as settings while a target runs it stays in the build tree.
+OWN_PLACES := bash tools/places/own_places.sh
+# ctest's own home and places are the home the tests plant (tests/home/planted_home.sh): a test that ran
+# with them instead of places of its own would write there, and the check after the tests finds it.
+PLANTED := $(CURDIR)/build-test/planted-home
+PLANTED_HOME := HOME=$(PLANTED) XDG_DATA_HOME=$(PLANTED)/.local/share XDG_CONFIG_HOME=$(PLANTED)/.config \
+	XDG_CACHE_HOME=$(PLANTED)/.cache XDG_STATE_HOME=$(PLANTED)/.local/state
+
 # As many build jobs as `make -j N` (or MAKEFLAGS) gives, all the cores without a number; JOBS=N overrides.
 # Make only tells its -j to the recipes, so JOBS is read there.
 JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
@@ -41,14 +49,14 @@ test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	@tmp=$$(mktemp -d -t deltsar-tests-XXXXXX) && chmod 1777 "$$tmp" && \
-	  (cd build-test && TMPDIR="$$tmp" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
+	  (cd build-test && TMPDIR="$$tmp" $(PLANTED_HOME) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
 	  status=$$?; rm -rf "$$tmp"; exit $$status
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
 # dark one (build/shots/dark/1, 2), the same in English (build/shots/en/...), and a contact sheet of them
 # all: build/shots/index.html.
 shots: deps all
-	bash tools/shots/shots.sh ./build/deltsar-layout-check tests/scenarios/tour/tour.scn build/shots
+	$(OWN_PLACES) build/places/shots bash tools/shots/shots.sh ./build/deltsar-layout-check tests/scenarios/tour/tour.scn build/shots
 
 # The English catalogue gathered afresh from the game's sources: translations/deltsar_en.ts.
 translations: configure-game
@@ -57,13 +65,13 @@ translations: configure-game
 # The benchmarks' table, their ratios against their floors and their figures against their targets, from an
 # optimised build.
 bench: deps all
-	./build/deltsar-bench
+	$(OWN_PLACES) build/places/bench ./build/deltsar-bench
 
 # A longer soak: make soak STEPS=1000000 SEED=7
 STEPS ?= 100000
 SEED ?= 1
 soak: deps all
-	./build/deltsar-soak --steps $(STEPS) --seed $(SEED)
+	$(OWN_PLACES) build/places/soak ./build/deltsar-soak --steps $(STEPS) --seed $(SEED)
 
 # The save file's reader under libFuzzer, which needs clang: make fuzz FUZZ_SECONDS=600
 FUZZ_SECONDS ?= 60
@@ -77,7 +85,7 @@ fuzz: deps
 package: deps
 	JOBS=$(JOBS) bash tools/package/build_package.sh build/package
 
-# The release tarball from the version's tag (HEAD while there is none), checked to configure, and the
+# The release tarball from the version's tag (HEAD while there is none), checked to build, and the
 # Debian source package's .orig tarball beside it: build/dist/.
 dist: deps
 	JOBS=$(JOBS) bash tools/package/make_dist.sh build/dist

@@ -26,13 +26,7 @@ const std::string kEntry = "1\t4\tstarost\t250000\t0\t01.01.2027\tМаша\n";
 
 class HallFile : public testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("deltsar-hall-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = fresh_test_folder("hall"); }
     void TearDown() override { fs::remove_all(dir); }
     std::string path() const { return (dir / "zal_slavy.txt").string(); }
     std::string aside() const { return path() + ".povrezhden-" + kStamp; }
