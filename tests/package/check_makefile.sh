@@ -5,6 +5,8 @@
 # the game's build packages only; the build takes as many jobs as `make -j N` or MAKEFLAGS gives, JOBS=N
 # over both.
 set -u
+# Run from make (make test), the Makefile would take that make's -j and JOBS.
+unset JOBS MAKEFLAGS MFLAGS MAKELEVEL
 root=$(cd "$(dirname "$0")/../.." && pwd)
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
