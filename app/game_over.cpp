@@ -2,8 +2,8 @@
 
 #include "app/kapitor.h"
 #include "app/startup.h"
+#include "base/say.h"
 #include "game/credits.h"
-#include "game/words/say.h"
 #include "screens/info/credits_layout.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/itogiigri.h"

@@ -1,6 +1,6 @@
 #include "app/sloznostigri.h"
 
-#include "game/words/say.h"
+#include "base/say.h"
 #include "screens/module1.h"
 #include "ui/layout_metrics.h"
 

@@ -7,16 +7,16 @@
 #include "app/kapitor.h"
 #include "app/screen_effects.h"
 #include "app/sloznostigri.h"
+#include "base/number_text.h"
+#include "base/say.h"
+#include "game/deals/stake_prices.h"
 #include "game/new_game.h"
 #include "game/proverka.h"
-#include "game/season/market.h"
 #include "game/season/prices.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/autosave.h"
 #include "screens/persist/game_files.h"
 #include "screens/trade/buyshell.h"
-#include "ui/number_text.h"
 #include "ui/player_name.h"
 #include "ui/program.h"
 
@@ -28,7 +28,7 @@ i16 ask_age(GameState& s) {
         s.run.otvetvozrast =
             ui::input_box(words::say("startup", "Сколько вам лет?"), words::say("startup", "Возраст"), "18");
         if (s.run.otvetvozrast.empty()) s.run.otvetvozrast = "18";
-        const auto age = ui::read_number(s.run.otvetvozrast);
+        const auto age = base::read_number(s.run.otvetvozrast);
         if (age && *age >= std::numeric_limits<i16>::min() && *age <= std::numeric_limits<i16>::max()) {
             return static_cast<i16>(*age);
         }

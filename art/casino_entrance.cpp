@@ -1,7 +1,7 @@
 #include <QString>
 
 #include "art/design.h"
-#include "game/words/say.h"
+#include "base/say.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 // The money moves of a program run, each added by the rule that moves the money. Nothing resets them, not
 // even a load or a new game: the history takes the difference from one snapshot to the next. No save

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 // The makers' own lines, shared by the about screen, the game-over screen, the help, the winner's message
 // and the command line.

@@ -3,8 +3,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "base/say.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 namespace {
 

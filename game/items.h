@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 // The fixed orders of the per-item groups; every row, table and save-file group follows them.
 enum class CompanyIndex { microsoft, ibm, mara, oil, microsystem, creative, ntt, gramada, misumi, kodak };

@@ -1,9 +1,10 @@
 #include "game/new_game.h"
 
+#include <algorithm>
 #include <array>
 
+#include "base/say.h"
 #include "game/season_names.h"
-#include "game/words/say.h"
 
 std::string difficulty_text(i16 sloznost) {
     switch (sloznost) {
@@ -44,7 +45,23 @@ GameState start_values(const GameState& kept) {
     return s;
 }
 
+namespace {
+
+struct CheatName {
+    const char* imia;
+    i32 nalichnie;
+};
+
+constexpr std::array<CheatName, 2> kCheatNames{{{"%%%", 1000000}, {"zolotoyrog", 10000000}}};
+
+}  // namespace
+
 void kodi(GameState& s) {
-    if (s.imia == "%%%") s.nalichnie = 1000000;
-    if (s.imia == "zolotoyrog") s.nalichnie = 10000000;
+    for (const CheatName& cheat : kCheatNames)
+        if (s.imia == cheat.imia) s.nalichnie = cheat.nalichnie;
+}
+
+bool is_cheat_name(const std::string& imia) {
+    return std::any_of(kCheatNames.begin(), kCheatNames.end(),
+                       [&imia](const CheatName& cheat) { return imia == cheat.imia; });
 }

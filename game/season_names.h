@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/say.h"
 #include "game/numeric.h"
-#include "game/words/say.h"
 
 inline constexpr std::array<std::string_view, 4> kSeasonNames{
     SAY_LATER("season_names", "Весна"), SAY_LATER("season_names", "Лето"), SAY_LATER("season_names", "Осень"),

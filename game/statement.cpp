@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 namespace {
 

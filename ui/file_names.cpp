@@ -2,7 +2,7 @@
 
 #include <QUtf8StringView>
 
-#include "ui/cp1251.h"
+#include "base/cp1251.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/say.h"
 #include "game/casino/visit.h"
-#include "game/words/say.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "base/say.h"
 #include "game/casino/visit.h"
-#include "game/words/say.h"
 
 namespace {
 

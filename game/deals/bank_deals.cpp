@@ -1,16 +1,16 @@
 #include "game/deals/bank_deals.h"
 
+#include "base/number_text.h"
+#include "base/say.h"
 #include "game/deals/money.h"
 #include "game/proverka.h"
-#include "game/words/say.h"
-#include "ui/number_text.h"
 
 using words::say;
 
 void take_loan(GameState& s, i32 step, Effects& fx) {
     if (std::int64_t{s.kredit} + step > s.normakredita) {
         return fx.message(say("bank_deals", "Больше мы тебе ничего не дадим вот твоя норма: %1")
-                              .arg(ui::number_text(s.normakredita)),
+                              .arg(base::figure_text(s.normakredita)),
                           say("bank_deals", "Недадим"));
     }
     const Moved moved(s);

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "base/say.h"
 #include "game/items.h"
 #include "game/numeric.h"
-#include "game/words/say.h"
 
 // What the buy/sell screen knows of each item besides its name and price: what it asks for, what it
 // brings to the credit norm, how it refuses and what its controls hint.

@@ -1,9 +1,9 @@
 #include "game/deals/exchange_deals.h"
 
+#include "base/say.h"
 #include "game/deals/money.h"
+#include "game/deals/stake_prices.h"
 #include "game/proverka.h"
-#include "game/season/market.h"
-#include "game/words/say.h"
 
 using words::say;
 

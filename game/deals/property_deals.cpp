@@ -1,9 +1,9 @@
 #include "game/deals/property_deals.h"
 
+#include "base/say.h"
 #include "game/deals/deal_tables.h"
 #include "game/deals/money.h"
 #include "game/proverka.h"
-#include "game/words/say.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ void buy_building(GameState& s, BuildingIndex b, Effects& fx) {
     s.nedvizimost = sum(s.nedvizimost, price);
     item.dohod = rounded(static_cast<double>(price) * 8 / 100);
     s.dohod = sum(s.dohod, item.dohod);
-    fx.mark_owned(b, true);
     item.est = 1;
     item.flag = -1;
+    fx.mark_owned(b, true);
     s.normakredita = sum(s.normakredita, d.bonus);
     proverka(s, fx);
 }
@@ -77,9 +77,9 @@ void buy_possession(GameState& s, PossessionIndex p, Effects& fx) {
     s.nalichnie = sum(s.nalichnie, -std::int64_t{price});
     moved.book(s, &Bookings::pokupki);
     s.nedvizimost = sum(s.nedvizimost, price);
-    fx.mark_owned(p, true);
     item.est = 1;
     item.flag = -1;
+    fx.mark_owned(p, true);
     s.normakredita = sum(s.normakredita, d.bonus);
     proverka(s, fx);
 }

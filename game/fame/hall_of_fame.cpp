@@ -21,7 +21,9 @@ FameEntry fame_entry(const GameSummary& summary, std::string data) {
             .ending = summary.ending,
             .sostoianie = summary.sostoianie,
             .polozenie = summary.polozenie,
-            .data = std::move(data)};
+            .data = std::move(data),
+            .igra = summary.igra,
+            .kod = summary.kod};
 }
 
 std::vector<FameEntry> fame_table(const HallOfFame& hall, i16 sloznost) {
@@ -33,6 +35,8 @@ std::vector<FameEntry> fame_table(const HallOfFame& hall, i16 sloznost) {
 }
 
 std::optional<std::size_t> enter_game(HallOfFame& hall, FameEntry entry) {
+    if (!entry.igra.empty())
+        std::erase_if(hall, [&entry](const FameEntry& e) { return e.igra == entry.igra; });
     std::vector<FameEntry> table = fame_table(hall, entry.sloznost);
     const auto at = std::upper_bound(table.begin(), table.end(), entry, ranks_above);
     const auto place = static_cast<std::size_t>(at - table.begin());

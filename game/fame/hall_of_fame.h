@@ -19,6 +19,8 @@ struct FameEntry {
     std::int64_t sostoianie = 0;
     i16 polozenie = 0;
     std::string data;  // the day it ended, "ДД.ММ.ГГГГ"
+    std::string igra;  // the game's identity; empty for a game entered before games had one
+    bool kod = false;  // played under a cheat name
 
     bool operator==(const FameEntry&) const = default;
 };
@@ -34,5 +36,6 @@ using HallOfFame = std::vector<FameEntry>;
 std::vector<FameEntry> fame_table(const HallOfFame& hall, i16 sloznost);
 
 // Enters the game where its table puts it: its place there from 0, or nothing when it is not among the
-// best. The table keeps its best kFamePlaces.
+// best. The table keeps its best kFamePlaces. A game keeps one entry, its latest ending: an entry of the
+// same identity goes first, as a game ended again from an earlier save replaces how it ended before.
 std::optional<std::size_t> enter_game(HallOfFame& hall, FameEntry entry);

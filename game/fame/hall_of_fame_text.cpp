@@ -6,8 +6,15 @@
 
 namespace {
 
-constexpr std::string_view kHeading = "Дельцарь: зал славы, версия 1";
-constexpr std::size_t kFields = 7;
+// The first version had no line of columns and seven fields, the name last.
+constexpr std::string_view kHeadingV1 = "Дельцарь: зал славы, версия 1";
+constexpr std::string_view kHeading = "Дельцарь: зал славы, версия 2";
+constexpr std::size_t kFieldsV1 = 7;
+
+// Each entry's fields as the file names them in its second line, the name last.
+enum Column : std::size_t { sloznost, sezoni, konec, sostoianie, polozenie, data, igra, kod, imia, kColumns };
+constexpr std::array<std::string_view, kColumns> kColumnNames{
+    "sloznost", "sezoni", "konec", "sostoianie", "polozenie", "data", "igra", "kod", "imia"};
 
 constexpr std::array<std::pair<Ending, std::string_view>, 6> kEndingKeys{{
     {Ending::old_age, "starost"},
@@ -49,34 +56,74 @@ std::vector<std::string_view> split(std::string_view line, char by) {
     }
 }
 
-// A name cannot break the file's lines or fields.
-std::string one_field(std::string text) {
+std::string joined(const std::array<std::string_view, kColumns>& fields) {
+    std::string line;
+    for (const std::string_view field : fields) line += std::string(field) + '\t';
+    line.back() = '\n';
+    return line;
+}
+
+// A text cannot break the file's lines or fields, nor grow it past what its reader takes; a cut never
+// splits a letter.
+std::string one_field(std::string text, std::size_t longest) {
     for (char& c : text)
         if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    if (text.size() <= longest) return text;
+    std::size_t end = longest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
     return text;
+}
+
+std::optional<FameEntry> read_fields(const std::array<std::string_view, kColumns>& f) {
+    const auto sloznost_read = number<i16>(f[sloznost], 1, 3);
+    const auto sezoni_read = number<i32>(f[sezoni], 0, INT32_MAX);
+    const auto ending = ending_of(f[konec]);
+    const auto sostoianie_read = number<std::int64_t>(f[sostoianie], INT64_MIN, INT64_MAX);
+    const auto polozenie_read = number<i16>(f[polozenie], 0, 5);
+    const auto kod_read = number<int>(f[kod], 0, 1);
+    if (!sloznost_read || !sezoni_read || !ending || !sostoianie_read || !polozenie_read || !kod_read ||
+        f[data].empty())
+        return std::nullopt;
+    return FameEntry{.imia = std::string(f[imia]),
+                     .sloznost = *sloznost_read,
+                     .sezoni = *sezoni_read,
+                     .ending = *ending,
+                     .sostoianie = *sostoianie_read,
+                     .polozenie = *polozenie_read,
+                     .data = std::string(f[data]),
+                     .igra = std::string(f[igra]),
+                     .kod = *kod_read == 1};
+}
+
+// An entry of the first version has neither an identity nor a cheat mark.
+std::optional<FameEntry> read_entry_v1(std::string_view line) {
+    const auto f = split(line, '\t');
+    if (f.size() != kFieldsV1) return std::nullopt;
+    return read_fields({f[0], f[1], f[2], f[3], f[4], f[5], "", "0", f[6]});
 }
 
 std::optional<FameEntry> read_entry(std::string_view line) {
     const auto f = split(line, '\t');
-    if (f.size() != kFields) return std::nullopt;
-    const auto sloznost = number<i16>(f[0], 1, 3);
-    const auto sezoni = number<i32>(f[1], 0, INT32_MAX);
-    const auto ending = ending_of(f[2]);
-    const auto sostoianie = number<std::int64_t>(f[3], INT64_MIN, INT64_MAX);
-    const auto polozenie = number<i16>(f[4], 0, 5);
-    if (!sloznost || !sezoni || !ending || !sostoianie || !polozenie || f[5].empty()) return std::nullopt;
-    return FameEntry{std::string(f[6]), *sloznost,  *sezoni,          *ending,
-                     *sostoianie,       *polozenie, std::string(f[5])};
+    if (f.size() != kColumns) return std::nullopt;
+    std::array<std::string_view, kColumns> fields{};
+    std::copy(f.begin(), f.end(), fields.begin());
+    return read_fields(fields);
 }
 
 }  // namespace
 
 std::string hall_text(const HallOfFame& hall) {
-    std::string text = std::string(kHeading) + '\n';
+    std::string text = std::string(kHeading) + '\n' + joined(kColumnNames);
     for (const FameEntry& e : hall) {
-        text += std::to_string(e.sloznost) + '\t' + std::to_string(e.sezoni) + '\t' +
-                std::string(ending_key(e.ending)) + '\t' + std::to_string(e.sostoianie) + '\t' +
-                std::to_string(e.polozenie) + '\t' + one_field(e.data) + '\t' + one_field(e.imia) + '\n';
+        const std::string numbers[] = {std::to_string(e.sloznost), std::to_string(e.sezoni),
+                                       std::to_string(e.sostoianie), std::to_string(e.polozenie)};
+        const std::string texts[] = {
+            one_field(e.data, kLongestDate),
+            e.igra.size() <= kLongestIdentity ? one_field(e.igra, kLongestIdentity) : "",
+            one_field(e.imia, kLongestName)};
+        text += joined({numbers[0], numbers[1], ending_key(e.ending), numbers[2], numbers[3], texts[0],
+                        texts[1], e.kod ? "1" : "0", texts[2]});
     }
     return text;
 }
@@ -84,11 +131,20 @@ std::string hall_text(const HallOfFame& hall) {
 std::optional<HallOfFame> read_hall_text(std::string_view text) {
     if (text.empty() || text.back() != '\n') return std::nullopt;
     auto lines = split(text.substr(0, text.size() - 1), '\n');
-    if (lines.front() != kHeading) return std::nullopt;
+    std::size_t first = 1;
+    auto read = read_entry;
+    if (lines.front() == kHeadingV1) {
+        read = read_entry_v1;
+    } else if (lines.front() == kHeading && lines.size() >= 2 &&
+               std::string(lines[1]) + '\n' == joined(kColumnNames)) {
+        first = 2;
+    } else {
+        return std::nullopt;
+    }
     HallOfFame hall;
     std::array<std::size_t, 3> counts{};
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        auto entry = read_entry(lines[i]);
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        auto entry = read(lines[i]);
         if (!entry || ++counts[static_cast<std::size_t>(entry->sloznost - 1)] > kFamePlaces)
             return std::nullopt;
         hall.push_back(std::move(*entry));

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 
-#include "game/statement.h"
-#include "game/words/say.h"
+#include "base/say.h"
+#include "game/ended_season.h"
+#include "game/new_game.h"
 
 namespace {
 
@@ -14,27 +15,24 @@ i32 seasons_lived(const GameState& s) {
     return (s.god - kFirstYear) * kSeasonsAYear + s.sezon - 1;
 }
 
-// The season played is the one at the snapshot before; snapshot i already stands in the next.
-SeasonFigure played_season(const History& history, std::size_t i, std::int64_t amount) {
-    const Snapshot& before = history.snapshots()[i - 1];
-    return {before.god, before.sezon, amount};
+SeasonFigure at_end_of(const Snapshot& snap, std::int64_t amount) {
+    const EndedSeason season = ended_season(snap);
+    return {season.god, season.sezon, amount};
 }
 
-void rank_seasons(const History& history, GameSummary& out) {
-    for (std::size_t i = 1; i < history.snapshots().size(); ++i) {
-        const Statement st = statement(history, i);
-        const std::int64_t growth = st.konec - st.nachalo;
-        if (out.luchshii.god == 0 || growth > out.luchshii.amount)
-            out.luchshii = played_season(history, i, growth);
-        if (out.hudshii.god == 0 || growth < out.hudshii.amount)
-            out.hudshii = played_season(history, i, growth);
+// Snapshot i stands at the end of the season it ended: its growth is what that season added to the net
+// worth.
+void rank_seasons(const Snapshots& kept, GameSummary& out) {
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        const std::int64_t growth = kept[i].chistiikapital - kept[i - 1].chistiikapital;
+        if (out.luchshii.god == 0 || growth > out.luchshii.amount) out.luchshii = at_end_of(kept[i], growth);
+        if (out.hudshii.god == 0 || growth < out.hudshii.amount) out.hudshii = at_end_of(kept[i], growth);
     }
 }
 
-// The first season to reach the highest fortune is the one named.
+// The first snapshot to reach the highest fortune names it.
 void note_fortune(const Snapshot& snap, SeasonFigure& highest) {
-    if (highest.god == 0 || snap.sostoianie > highest.amount)
-        highest = {snap.god, snap.sezon, snap.sostoianie};
+    if (highest.god == 0 || snap.sostoianie > highest.amount) highest = at_end_of(snap, snap.sostoianie);
 }
 
 void add_booked(const Bookings& booked, GameSummary& out) {
@@ -42,6 +40,8 @@ void add_booked(const Bookings& booked, GameSummary& out) {
     out.dividendy += booked.dividendy;
     out.birja += booked.akciiprodaza + booked.akciipokupka;
     out.kazino += booked.vhod + booked.fishkikupleni + booked.fishkiobmen;
+    out.procenti += booked.procenti;
+    out.rostkredita += booked.rostkredita;
 }
 
 }  // namespace
@@ -50,6 +50,7 @@ GameSummary summarize(const GameState& s, const History& history, Ending how) {
     const Snapshot last = take_snapshot(s, history.pending(s));
     GameSummary out;
     out.imia = s.imia;
+    out.kod = is_cheat_name(s.imia);
     out.sloznost = s.sloznost;
     out.sezoni = seasons_lived(s);
     out.vozrast = s.vozrast;
@@ -59,8 +60,14 @@ GameSummary summarize(const GameState& s, const History& history, Ending how) {
     out.polozenie = s.polozenie;
     const Snapshots& kept = history.snapshots();
     for (const Snapshot& snap : kept) note_fortune(snap, out.maksimum);
-    note_fortune(last, out.maksimum);
-    rank_seasons(history, out);
+    // A game ended by a season's turn ends with that season; one left by "Выход" ends in the season under
+    // way, which has not ended.
+    if (how != Ending::exit) {
+        note_fortune(last, out.maksimum);
+    } else if (out.maksimum.god == 0 || last.sostoianie > out.maksimum.amount) {
+        out.maksimum = {last.god, last.sezon, last.sostoianie};
+    }
+    rank_seasons(kept, out);
     for (std::size_t i = 1; i < kept.size(); ++i) add_booked(kept[i].booked, out);
     add_booked(last.booked, out);
     out.birja += last.akcii;

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "base/say.h"
 #include "game/proverka.h"
-#include "game/words/say.h"
 
 namespace {
 
 using words::say;
 
-constexpr i32 kHospitalPrice = 100000;
 constexpr int kHospitalGain = 2;
 constexpr int kTopHealth = 5;
 // Paying for the hospital at full health hurts: the stay leaves the player this much worse off.

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "game/words/say.h"
-#include "ui/number_text.h"
+#include "base/number_text.h"
+#include "base/say.h"
 
 namespace {
 
@@ -37,5 +37,5 @@ std::string verdict_line(i16 zdorovie) {
 }
 
 std::string lifespan_line(i16 dolgojitie) {
-    return words::say("verdict", "что Вы больше %1 не проживёте").arg(ui::number_text(dolgojitie));
+    return words::say("verdict", "что Вы больше %1 не проживёте").arg(base::number_text(dolgojitie));
 }

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
+#include "base/cp1251.h"
+#include "base/say.h"
 #include "game/state_table.h"
-#include "game/words/say.h"
-#include "ui/cp1251.h"
 
 namespace {
 

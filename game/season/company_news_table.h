@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/say.h"
 #include "game/items.h"
 #include "game/numeric.h"
-#include "game/words/say.h"
 
 // The fifty news lists: for each company one list per level, tested in this order on every roll. A roll
 // may stand in two lists (13, 43 and 90), and then both take effect, in this order.

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/words/say.h"
+#include "base/say.h"
 
 namespace {
 

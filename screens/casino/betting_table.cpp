@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "game/words/say.h"
+#include "base/say.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
 #include "ui/program.h"

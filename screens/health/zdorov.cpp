@@ -1,7 +1,7 @@
 #include "screens/health/zdorov.h"
 
+#include "base/say.h"
 #include "game/health/verdict.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"

@@ -1,7 +1,7 @@
 #include "screens/info/about.h"
 
+#include "base/say.h"
 #include "game/credits.h"
-#include "game/words/say.h"
 #include "screens/info/credits_layout.h"
 #include "screens/info/zalslavy.h"
 #include "ui/program.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/ended_season.h"
 #include "game/history_fields.h"
 #include "game/items.h"
 
@@ -14,17 +15,19 @@ const std::array<const char*, 7> kMoneyLines{"chistiikapital", "sostoianie",  "n
 std::vector<std::string> season_points(const Snapshots& snaps, std::size_t from) {
     std::vector<std::string> points;
     points.reserve(snaps.size() - from);
-    for (std::size_t i = from; i < snaps.size(); ++i) points.push_back(shown_season_label(snaps[i]));
+    for (std::size_t i = from; i < snaps.size(); ++i)
+        points.push_back(shown_ended_season(ended_season(snaps[i])));
     return points;
 }
 
 // The first point and each point where a new year begins, under the year; `window` starts a chart at
-// `from`, where a tail only goes on with it.
+// `from`, where a tail only goes on with it. A point is of the year of the season it ended.
 std::vector<ui::ChartTick> year_ticks(const Snapshots& snaps, std::size_t from, bool window = false) {
     std::vector<ui::ChartTick> ticks;
+    const auto year = [&snaps](std::size_t i) { return ended_season(snaps[i]).god; };
     for (std::size_t i = from; i < snaps.size(); ++i) {
-        if (i == 0 || (window && i == from) || snaps[i].god != snaps[i - 1].god)
-            ticks.push_back({i - from, std::to_string(snaps[i].god)});
+        if (i == 0 || (window && i == from) || year(i) != year(i - 1))
+            ticks.push_back({i - from, std::to_string(year(i))});
     }
     return ticks;
 }

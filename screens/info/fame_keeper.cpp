@@ -3,8 +3,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "base/say.h"
 #include "game/fame/hall_of_fame_file.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/player_folders.h"
 
@@ -18,23 +18,27 @@ std::string local_time(const char* format) {
     return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
-HallRead read_noted() {
-    HallRead read = read_hall_file(hall_of_fame_path(), local_time("%Y-%m-%d-%H%M%S"));
-    if (!read.set_aside.empty()) {
-        ++module1().fame.set_aside;
-        module1().fame.last_set_aside = read.set_aside;
-    }
-    return read;
+std::string set_aside_stamp() {
+    return local_time("%Y-%m-%d-%H%M%S");
+}
+
+void note_set_aside(const std::string& aside) {
+    if (aside.empty()) return;
+    ++module1().fame.set_aside;
+    module1().fame.last_set_aside = aside;
 }
 
 }  // namespace
 
 std::string hall_of_fame_path() {
-    return player_save_folder() + "/zal_slavy.txt";
+    const std::string folder = player_save_folder();
+    return folder.empty() ? std::string() : folder + "/zal_slavy.txt";
 }
 
 HallOfFame read_hall_of_fame() {
-    return read_noted().hall;
+    HallRead read = read_hall_file_locked(hall_of_fame_path(), set_aside_stamp());
+    note_set_aside(read.set_aside);
+    return std::move(read.hall);
 }
 
 void remember_ended_game(Ending how) {
@@ -48,15 +52,11 @@ void enter_ended_game() {
     auto& ended = module1().fame.ended;
     if (!ended || ended->entered) return;
     ended->entered = true;
-    HallRead read = read_noted();
-    ended->place = enter_game(read.hall, fame_entry(ended->summary, local_time("%d.%m.%Y")));
-    if (!ended->place) return;
-    if (!read.writable) {
-        ended->write_failure = words::say("fame_keeper", "старый файл не удалось убрать");
-        return;
-    }
     std::error_code ignored;
     std::filesystem::create_directories(player_save_folder(), ignored);
-    if (const auto failure = write_hall_file(hall_of_fame_path(), read.hall))
-        ended->write_failure = failure->cause;
+    HallEntered entered = enter_in_hall_file(hall_of_fame_path(), set_aside_stamp(),
+                                             fame_entry(ended->summary, local_time("%d.%m.%Y")));
+    note_set_aside(entered.set_aside);
+    ended->place = entered.place;
+    ended->write_failure = std::move(entered.write_failure);
 }

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/say.h"
 #include "game/history.h"
 #include "game/history_fields.h"
 #include "game/statement.h"
-#include "game/words/say.h"
 #include "screens/info/chart_data.h"
 #include "screens/info/history_csv.h"
 #include "screens/module1.h"

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "base/say.h"
 #include "game/credits.h"
-#include "game/words/say.h"
 
 namespace {
 
 // Paragraphs of the help, one blank line between them; %1 is the makers' address.
-constexpr std::array<const char*, 17> kParagraphs{{
+constexpr std::array<const char*, 18> kParagraphs{{
     SAY_LATER(
         "help_text",
         "Цель игры — собрать 10.000.000 у.е. и достичь высшего положения в обществе — звания ДЕЛЬЦАРЬ. Для "
@@ -80,6 +80,14 @@ constexpr std::array<const char*, 17> kParagraphs{{
         "показывает ваши деньги и стоимость компаний по сезонам, а также итоги каждого сезона: откуда пришли "
         "и куда ушли наличные. Графики начинаются заново после загрузки сохранённой игры и после новой "
         "игры."),
+
+    SAY_LATER(
+        "help_text",
+        "КЛАВИШИ. На главном экране, где бы ни был фокус: Ctrl+Enter — «Конец сезона», F1 — помощь, F2 — "
+        "«Куп./Прод.», F3 — «Биржа», F4 — «Банк», F5 — «Графики», Ctrl+S — «Save», Ctrl+O — «Load». Tab "
+        "переходит от кнопки к кнопке, Enter и пробел нажимают выбранную, Escape закрывает экран. Щелчок "
+        "правой кнопкой по главному экрану и «Все экраны в одном окне» открывают экраны вкладками рядом с "
+        "главным, в одном окне; снятая отметка возвращает им отдельные окна."),
 }};
 
 }  // namespace

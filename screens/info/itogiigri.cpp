@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "base/number_text.h"
+#include "base/say.h"
+#include "game/ended_season.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
-#include "game/season_names.h"
 #include "game/society/ladder.h"
-#include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/grafiki.h"
 #include "screens/info/zalslavy.h"
@@ -25,7 +26,7 @@ constexpr int kFieldW = 200;
 constexpr int kColumnW = kLabelW + kSpacing + kFieldW;
 constexpr int kColumnGap = 3 * kSpacing;
 constexpr int kWidth = 2 * kMargin + 2 * kColumnW + kColumnGap;
-constexpr int kRows = 8;
+constexpr int kRows = 9;
 constexpr int kNoteTop = kMargin + kRows * kRowHeight + kSpacing;
 constexpr int kNoteH = 34;
 constexpr int kButtonsTop = kNoteTop + kNoteH + kSpacing;
@@ -37,7 +38,7 @@ struct Row {
     bool figure;
 };
 
-constexpr std::array<Row, 15> kRowsShown{{
+constexpr std::array<Row, 17> kRowsShown{{
     {"txtimia", SAY_LATER("itogiigri", "Имя"), false},
     {"txtsloznost", SAY_LATER("itogiigri", "Сложность"), false},
     {"txtsezoni", SAY_LATER("itogiigri", "Прожито сезонов"), true},
@@ -53,11 +54,12 @@ constexpr std::array<Row, 15> kRowsShown{{
     {"txtdividendy", SAY_LATER("itogiigri", "Принесли дивиденды"), true},
     {"txtbirja", SAY_LATER("itogiigri", "Принесла биржа"), true},
     {"txtkazino", SAY_LATER("itogiigri", "Принесло казино"), true},
+    {"txtprocenti", SAY_LATER("itogiigri", "Принесли проценты"), true},
+    {"txtrostkredita", SAY_LATER("itogiigri", "Стоил рост кредита"), true},
 }};
 
 std::string when(const SeasonFigure& f) {
-    return std::to_string(f.amount) + " (" + shown_season_name(season_name(f.sezon)) + " " +
-           std::to_string(f.god) + ")";
+    return base::figure_text(f.amount) + " (" + shown_ended_season({f.god, f.sezon}) + ")";
 }
 
 std::string season_or_none(const SeasonFigure& f) {
@@ -72,21 +74,25 @@ std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
             std::to_string(g.vozrast),
             ending_name(g.ending),
             rank.empty() ? std::to_string(g.polozenie) : rank,
-            std::to_string(g.sostoianie),
-            std::to_string(g.chistiikapital),
+            base::figure_text(g.sostoianie),
+            base::figure_text(g.chistiikapital),
             when(g.maksimum),
             season_or_none(g.luchshii),
             season_or_none(g.hudshii),
-            std::to_string(g.zdaniia),
-            std::to_string(g.dividendy),
-            std::to_string(g.birja),
-            std::to_string(g.kazino)};
+            base::figure_text(g.zdaniia),
+            base::figure_text(g.dividendy),
+            base::figure_text(g.birja),
+            base::figure_text(g.kazino),
+            base::figure_text(g.procenti),
+            base::figure_text(g.rostkredita)};
 }
 
 std::string fame_note(const EndedGame& ended) {
     if (!ended.entered)
         return words::say("itogiigri",
                           "Игра оставлена по «Выходу»: в зал славы она войдёт, только если вы её внесёте.");
+    if (!ended.place && !ended.write_failure.empty())
+        return words::say("itogiigri", "Игру не удалось внести в зал славы: %1.").arg(ended.write_failure);
     if (!ended.place)
         return words::say("itogiigri", "В зал славы игра не вошла: десять лучших игр этой сложности богаче.");
     const std::size_t place = *ended.place + 1;
@@ -107,7 +113,8 @@ void open_charts() {
 }  // namespace
 
 itogiigri::itogiigri()
-    : Form(kName, words::say("itogiigri", "Итоги игры"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+    : Form(kName, words::say("itogiigri", "Итоги игры"), {kWidth, kButtonsTop + kButtonHeight + kMargin},
+           {.beside_raiser = true}) {
     for (std::size_t i = 0; i < kRowsShown.size(); ++i) {
         const int column = static_cast<int>(i) / kRows;
         const int x = kMargin + column * (kColumnW + kColumnGap);

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "base/date_text.h"
+#include "base/number_text.h"
+#include "base/say.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
 #include "game/society/ladder.h"
-#include "game/words/say.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/module1.h"
 #include "ui/field_styles.h"
@@ -53,10 +55,17 @@ std::string ladder_name(i16 polozenie) {
     return name.empty() ? std::to_string(polozenie) : name;
 }
 
+// A game played under a cheat name says so beside the name.
+std::string entry_name(const FameEntry& e) {
+    const std::string name = shown_player_name(e.imia);
+    return e.kod ? words::say("zalslavy", "%1 (чит-код)").arg(name).str() : name;
+}
+
 }  // namespace
 
 zalslavy::zalslavy()
-    : Form(kName, words::say("zalslavy", "Зал славы"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+    : Form(kName, words::say("zalslavy", "Зал славы"), {kWidth, kButtonsTop + kButtonHeight + kMargin},
+           {.beside_raiser = true}) {
     for (std::size_t d = 0; d < options_.size(); ++d) {
         const int x = kMargin + static_cast<int>(d) * (kOptionW + kSpacing);
         options_[d] = add<ui::OptionButton>("Option" + std::to_string(d + 1),
@@ -114,12 +123,12 @@ void zalslavy::show_table(i16 sloznost) {
         const FameEntry* e = filled ? &table[i] : nullptr;
         row.metka->set_text(marked && *ended->place == i ? "►" : "");
         row.mesto->set_text(filled ? std::to_string(i + 1) : "");
-        row.imia->set_text(filled ? shown_player_name(e->imia) : "");
+        row.imia->set_text(filled ? entry_name(*e) : "");
         row.sezoni->set_text(filled ? std::to_string(e->sezoni) : "");
         row.konec->set_text(filled ? ending_name(e->ending) : "");
-        row.sostoianie->set_text(filled ? std::to_string(e->sostoianie) : "");
+        row.sostoianie->set_text(filled ? base::figure_text(e->sostoianie) : "");
         row.polozenie->set_text(filled ? ladder_name(e->polozenie) : "");
-        row.data->set_text(filled ? e->data : "");
+        row.data->set_text(filled ? base::shown_date(e->data) : "");
     }
     std::string note = table.empty() ? words::say("zalslavy", "Здесь пока никого нет.").str() : "";
     if (marked) note = words::say("zalslavy", "► ваша игра: %1-е место.").arg(*ended->place + 1);

@@ -1,6 +1,6 @@
+#include "base/say.h"
 #include "game/proverka.h"
 #include "game/save/save_file.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "screens/persist/save_game.h"
@@ -10,7 +10,7 @@
 bool kapsavegame() {
     GameState& s = game();
     const std::string path = s.run.putsave + ".dlr";
-    const auto failure = write_game_files(path, s);
+    const auto failure = write_game_files(path, s, NamedBy::player);
     if (failure && !failure->replaced) {
         ui::message_box(words::say("kapsavegame", "Не удалось сохранить игру в файл %1 (%2)")
                             .arg(ui::shown_name(path))

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/say.h"
 #include "game/deals/exchange_deals.h"
+#include "game/deals/stake_prices.h"
 #include "game/proverka.h"
-#include "game/season/market.h"
-#include "game/words/say.h"
 #include "screens/module1.h"
 #include "screens/trade/exchange_rows.h"
 #include "ui/field_styles.h"

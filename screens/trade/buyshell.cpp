@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/words/say.h"
+#include "base/say.h"
 #include "ui/field_styles.h"
 #include "ui/layout_metrics.h"
 

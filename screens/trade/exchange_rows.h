@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/say.h"
 #include "game/items.h"
-#include "game/words/say.h"
 
 // What the exchange screen calls each company: the stem of its two buttons and its name in the hints. The
 // names stay as they are in every language; the one in Cyrillic is written in the player's letters.

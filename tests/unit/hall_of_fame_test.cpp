@@ -15,7 +15,9 @@ FameEntry game_of(std::int64_t sostoianie, Ending how = Ending::old_age, i16 slo
             .sloznost = sloznost,
             .ending = how,
             .sostoianie = sostoianie,
-            .data = "01.01.2027"};
+            .data = "01.01.2027",
+            .igra = "",
+            .kod = false};
 }
 
 std::vector<std::int64_t> fortunes(const HallOfFame& hall, i16 sloznost) {
@@ -94,6 +96,25 @@ TEST(HallOfFame, EachDifficultyKeepsItsOwnTenAndTiesKeepTheirOrder) {
     for (std::size_t i = 0; i < middle.size(); ++i) EXPECT_EQ(middle[i].imia, "r" + std::to_string(i));
     EXPECT_EQ(fortunes(hall, 1), std::vector<std::int64_t>{5});
     EXPECT_EQ(fortunes(hall, 3), std::vector<std::int64_t>{5});
+}
+
+// One life, one entry: a game ended again from an earlier save keeps only its latest ending, richer or
+// poorer; games without an identity (entered before games had one) never merge.
+TEST(HallOfFame, AGameEndedAgainReplacesItsEntry) {
+    const auto of_game = [](std::int64_t sostoianie, const char* igra) {
+        FameEntry e = game_of(sostoianie);
+        e.igra = igra;
+        return e;
+    };
+    HallOfFame hall;
+    enter_game(hall, of_game(500, "a"));
+    enter_game(hall, of_game(500, "b"));
+    enter_game(hall, game_of(400));
+    enter_game(hall, game_of(400));
+    EXPECT_EQ(enter_game(hall, of_game(900, "a")), 0u);
+    EXPECT_EQ(fortunes(hall, 1), (std::vector<std::int64_t>{900, 500, 400, 400}));
+    EXPECT_EQ(enter_game(hall, of_game(1, "a")), 3u);
+    EXPECT_EQ(fortunes(hall, 1), (std::vector<std::int64_t>{500, 400, 400, 1}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/number_text.h"
 #include "game/numeric.h"
-#include "ui/number_text.h"
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     const std::pair<double, double> cases[] = {{2.5, 2},   {3.5, 4},       {-2.5, -2},   {50.5, 50},
@@ -19,16 +19,16 @@ TEST(Saturation, HoldsResultsAtTheFieldLimits) {
 }
 
 TEST(NumberText, ReadsWholeNumbersAndRoundsFractions) {
-    EXPECT_EQ(ui::read_number("18"), 18);
-    EXPECT_EQ(ui::read_number("  -40 "), -40);
-    EXPECT_EQ(ui::read_number("18.5"), 18);
-    EXPECT_EQ(ui::read_number("19,5"), 20);
-    EXPECT_EQ(ui::read_number("+7"), 7);
-    EXPECT_EQ(ui::read_number("00000000000000000030"), 30);
-    EXPECT_EQ(ui::read_number("-000000000000000000000.5"), 0);
-    EXPECT_EQ(ui::read_number("0000000000000000000000"), 0);
+    EXPECT_EQ(base::read_number("18"), 18);
+    EXPECT_EQ(base::read_number("  -40 "), -40);
+    EXPECT_EQ(base::read_number("18.5"), 18);
+    EXPECT_EQ(base::read_number("19,5"), 20);
+    EXPECT_EQ(base::read_number("+7"), 7);
+    EXPECT_EQ(base::read_number("00000000000000000030"), 30);
+    EXPECT_EQ(base::read_number("-000000000000000000000.5"), 0);
+    EXPECT_EQ(base::read_number("0000000000000000000000"), 0);
     for (const char* nonsense : {"", "abc", "12abc", "1.2.3", "-", ".", "1e3", "99999999999999999999"}) {
-        EXPECT_FALSE(ui::read_number(nonsense).has_value()) << nonsense;
+        EXPECT_FALSE(base::read_number(nonsense).has_value()) << nonsense;
     }
-    EXPECT_EQ(ui::number_text(-250), "-250");
+    EXPECT_EQ(base::number_text(-250), "-250");
 }

@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
+#include "base/cp1251.h"
 #include "game/save/save_format.h"
 #include "game/save/save_path.h"
 #include "game/state_table.h"
-#include "ui/cp1251.h"
 #include "ui/player_name.h"
 
 namespace {
@@ -208,6 +208,8 @@ TEST(SavePath, JoinsWithoutDoublingTheSeparatorAtARoot) {
         {"/home/masha", "igra", '/', "/home/masha/igra"},
         {"/", "igra", '/', "/igra"},
         {"/", "", '/', "/"},
+        {"/home/masha", "/proc/test.dlr", '/', "/proc/test.dlr"},
+        {"/", "/tmp/igra", '/', "/tmp/igra"},
     };
     for (const auto& c : cases) EXPECT_EQ(save_path(bukvi, c.dir, c.name, c.separator), c.path) << c.dir;
 }

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/screen_effects.h"
+#include "base/number_text.h"
+#include "base/say.h"
 #include "game/deals/deal_tables.h"
-#include "game/words/say.h"
 #include "screens/casino/kazino.h"
 #include "screens/casino/payvhod.h"
 #include "screens/module1.h"
@@ -16,13 +17,12 @@
 #include "screens/trade/birja.h"
 #include "screens/trade/buyshell.h"
 #include "ui/headless/headless_backend.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace {
 
 // A catalogue that shows where each text came from: its context in angle brackets before it.
-std::string marking_catalogue(const char* context, const char* source) {
+std::string marking_catalogue(const char* context, const char* source, const char*, int) {
     return "<" + std::string(context) + ">" + source;
 }
 
@@ -95,24 +95,26 @@ TEST_F(ScreenWords, TradeScreensSayTheirOwnTextsAndTheGameTablesTexts) {
 }
 
 // A casino notice is said with the stem of the game's file that holds it: the betting table's or the
-// lohotron's.
+// lohotron's; a price goes through the catalogue as money.
 TEST_F(ScreenWords, CasinoSaysItsLabelsAndTheNoticesOfItsGames) {
     EXPECT_EQ(label<kazino>(ui::array_element("lblpravilo", 0)), "<betting_table>Одна ставка - 10 фишек");
     EXPECT_EQ(label<kazino>(ui::array_element("lbllegenda", 1)), "<lohotron>35 фишек");
     EXPECT_EQ(control<kazino>("cmds3").accessible_name(), "<betting_table>Ставка на 3");
+    EXPECT_EQ(label<kazino>("lblcena5"), "<money>20,000$");
+    EXPECT_EQ(control<kazino>("Command1").accessible_name(), "<kazino>Купить 5 фишек за <money>20,000$");
     EXPECT_EQ(messages_after_click<kazino>("cmds1"),
               std::vector<std::string>{"<betting_table>Нет: <betting_table>Нужно хотя бы 10 фишек"});
     EXPECT_EQ(messages_after_click<kazino>("cmdgoloh"),
               std::vector<std::string>{"<lohotron>Нет: <lohotron>Нет фишек"});
     game().nalichnie = 0;
     EXPECT_EQ(messages_after_click<payvhod>("cmdpay"),
-              std::vector<std::string>{"<payvhod>Нет: <payvhod>У вас нет 500$"});
+              std::vector<std::string>{"<payvhod>Нет: <payvhod>У вас нет <money>500$"});
 }
 
 TEST_F(ScreenWords, TheReportNamesItsSeasonAndTheSaveDialogAsksForAName) {
     // The season comes already said in the player's language, from the season's turn.
     ui::screen<et>().set_season("Весна", 1999);
-    EXPECT_EQ(label<et>("lblitogi"), "<report>Итоги сезона: Весна " + ui::number_text(1999));
+    EXPECT_EQ(label<et>("lblitogi"), "<report>Итоги сезона: Весна " + base::number_text(1999));
     EXPECT_EQ(messages_after_click<savegame>("cmdsave"),
               std::vector<std::string>{"<savegame>Нет имени: <savegame>Введите имя записываемой игры"});
 }

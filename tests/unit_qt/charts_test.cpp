@@ -118,7 +118,7 @@ TEST_F(Charts, MoneyPageDrawsEveryFigureSeasonBySeason) {
     // what hovering a point tells
     const auto* model = static_cast<ui::Chart*>(screen().control("chdengi"));
     EXPECT_EQ(model->readout_text(1),
-              "Лето 1999\nЧистый капитал: -21000\nСостояние: -20000\nНаличные: -20000\nВ банке: 0\n"
+              "Весна 1999\nЧистый капитал: -21000\nСостояние: -20000\nНаличные: -20000\nВ банке: 0\n"
               "Кредит: 1000\nНедвижимость: 0\nАкции: 0");
 }
 
@@ -153,18 +153,19 @@ TEST_F(Charts, AReadoutTellsTheSeasonUnderThePointerAndStays) {
     const QPointF summer = chart.chart()->mapToPosition(QPointF(1, 0));
     QTest::mouseMove(chart.viewport(), summer.toPoint());
     ASSERT_TRUE(readout->isVisible());
-    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n")) << readout->text().toStdString();
+    // a figure is named by the season at whose end it stood, as the statement and the table name it
+    EXPECT_TRUE(readout->text().startsWith("Весна 1999\n")) << readout->text().toStdString();
     EXPECT_TRUE(readout->text().contains("Наличные: -20000"));
     QTest::qWait(3000);
     EXPECT_TRUE(readout->isVisible());
-    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n"));
+    EXPECT_TRUE(readout->text().startsWith("Весна 1999\n"));
     chart.setFocus();
     QTest::keyClick(&chart, Qt::Key_Right);
-    EXPECT_TRUE(readout->text().startsWith("Осень 1999\n"));
+    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n"));
     QTest::keyClick(&chart, Qt::Key_Right);
-    EXPECT_TRUE(readout->text().startsWith("Осень 1999\n"));
+    EXPECT_TRUE(readout->text().startsWith("Лето 1999\n"));
     QTest::keyClick(&chart, Qt::Key_Home);
-    EXPECT_TRUE(readout->text().startsWith("Весна 1999\n"));
+    EXPECT_TRUE(readout->text().startsWith("Начало игры\n"));
 }
 
 TEST_F(Charts, ANegativeValueIsDrawnBelowTheZeroLine) {
@@ -194,9 +195,10 @@ TEST_F(Charts, AxesLabelYearsTheLatestSeasonAndGroupedMoney) {
     screen().show();
     QChart* chart = view("chdengi").chart();
     auto* seasons = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
-    EXPECT_EQ(seasons->categoriesLabels(), (QStringList{"1999", "2000", "2001", "Весна 2002"}));
-    EXPECT_EQ(seasons->endValue("2000"), 3);
-    EXPECT_EQ(seasons->endValue("Весна 2002"), 11);
+    // the snapshot taken as 2000 begins stood at the end of the winter of 1999
+    EXPECT_EQ(seasons->categoriesLabels(), (QStringList{"1999", "2000", "2001", "Зима 2001"}));
+    EXPECT_EQ(seasons->endValue("2000"), 4);
+    EXPECT_EQ(seasons->endValue("Зима 2001"), 11);
     auto* money = static_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).at(0));
     EXPECT_TRUE(money->categoriesLabels().contains("10 млн"));
 }
@@ -305,7 +307,7 @@ TEST_F(Charts, ANewSeasonGrowsTheLinesAndANewGameDrawsThemAnew) {
     ASSERT_EQ(cash->points().size(), 4);
     EXPECT_EQ(cash->points().back(), QPointF(3, 5000000));
     auto* seasons = static_cast<QCategoryAxis*>(view("chdengi").chart()->axes(Qt::Horizontal).at(0));
-    EXPECT_TRUE(seasons->categoriesLabels().contains("Весна 2000"));
+    EXPECT_TRUE(seasons->categoriesLabels().contains("Зима 1999"));
     auto* money = static_cast<QCategoryAxis*>(view("chdengi").chart()->axes(Qt::Vertical).at(0));
     EXPECT_GE(money->max(), 5000000);
     static_cast<ui::OptionButton*>(screen().control("optbirja"))->player_click();

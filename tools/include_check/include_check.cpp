@@ -1,11 +1,12 @@
-// Reads the #include lines of the sources and fails on what breaks the layers: a cycle between folders,
-// and game/ including anything above it or any Qt header. Prints each fault and the edges behind it.
+// Reads the #include lines of the sources and fails on what breaks the layers: a cycle between folders, a
+// layer including one above it, and game/ including any Qt header. Prints each fault and the edges behind it.
 // Usage: deltsar-include-check ROOT
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,9 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folders whose files make the game; tools, tests and benchmarks sit above them all.
-const std::vector<std::string> kProductFolders{"app", "screens", "game", "art", "ui"};
-const std::vector<std::string> kAboveGame{"app", "screens"};
+// The layers whose files make the game, top to bottom: each includes only those below it. Tools, tests and
+// benchmarks sit above them all, and the check reads none of them.
+const std::vector<std::string> kLayers{"app", "screens", "game", "art", "ui", "base"};
+const std::vector<std::string> kAboveAll{"tools", "tests", "bench"};
 
 using Edges = std::map<std::string, std::map<std::string, std::string>>;  // from, to, an example include
 
@@ -27,6 +29,17 @@ std::string folder_of(const fs::path& relative) {
 
 bool starts_with_folder(const std::string& folder, const std::string& top) {
     return folder == top || folder.starts_with(top + "/");
+}
+
+// The layer's place from the top, 0 for the first layer and -1 above them all; none for a folder of no layer.
+std::optional<int> layer_of(const std::string& folder) {
+    for (const std::string& top : kAboveAll) {
+        if (starts_with_folder(folder, top)) return -1;
+    }
+    for (std::size_t i = 0; i < kLayers.size(); ++i) {
+        if (starts_with_folder(folder, kLayers[i])) return static_cast<int>(i);
+    }
+    return std::nullopt;
 }
 
 struct Faults {
@@ -40,6 +53,7 @@ void read_includes(const fs::path& root, const fs::path& file, Edges& edges, Fau
     const fs::path relative = fs::relative(file, root);
     const std::string from = folder_of(relative);
     const bool in_game = starts_with_folder(from, "game");
+    const auto from_layer = layer_of(from);
     std::ifstream in(file);
     std::string line;
     std::smatch match;
@@ -51,10 +65,9 @@ void read_includes(const fs::path& root, const fs::path& file, Edges& edges, Fau
         const std::string to = folder_of(match[1].str());
         if (to.empty() || to == from) continue;
         edges[from].emplace(to, relative.generic_string() + ": " + match[1].str());
-        for (const std::string& above : kAboveGame) {
-            if (in_game && starts_with_folder(to, above))
-                faults.add(relative.generic_string() + " reaches up into " + to + ": " + match[1].str());
-        }
+        const auto to_layer = layer_of(to);
+        if (to_layer && from_layer && *to_layer < *from_layer)
+            faults.add(relative.generic_string() + " reaches up into " + to + ": " + match[1].str());
     }
 }
 
@@ -123,7 +136,7 @@ int main(int argc, char** argv) {
     const fs::path root = fs::canonical(argv[1]);
     Edges edges;
     Faults faults;
-    for (const std::string& top : kProductFolders) {
+    for (const std::string& top : kLayers) {
         if (!fs::is_directory(root / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const std::string ext = entry.path().extension().string();

@@ -6,6 +6,7 @@
 #include "tools/scenario/history_names.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/values.h"
+#include "ui/chart.h"
 #include "ui/program.h"
 
 namespace scenario {
@@ -140,7 +141,24 @@ void Runner::expect_control(const std::vector<Token>& args) {
         if (!text_holds(wanted == actual)) fail(subject + " " + joined(wanted) + ", found " + joined(actual));
         return;
     }
-    fail("text, text-contains, caption, visible, checked or items, found " + property);
+    if (property.starts_with("readout(")) return expect_readout(*control, subject, args);
+    fail("text, text-contains, caption, visible, checked, items or readout(i), found " + property);
+}
+
+// What a chart's readout tells over point i: the season and each shown line's figure.
+void Runner::expect_readout(const ui::Control& control, const std::string& subject,
+                            const std::vector<Token>& args) {
+    const auto* chart = dynamic_cast<const ui::Chart*>(&control);
+    const std::string& property = args[2].text;
+    const auto point =
+        property.back() == ')' ? parse_integer(property.substr(8, property.size() - 9)) : std::nullopt;
+    if (!chart || !point || *point < 0 || args.size() != 4)
+        return fail(subject + " \"TEXT\" on a chart, found another form");
+    if (static_cast<std::size_t>(*point) >= chart->points().size())
+        return fail(subject + ", found " + std::to_string(chart->points().size()) + " points");
+    const std::string shown = chart->readout_text(static_cast<std::size_t>(*point));
+    if (!text_holds(shown.find(args[3].text) != std::string::npos))
+        fail(subject + " " + quoted(args[3].text) + ", found " + quoted(shown));
 }
 
 std::optional<ui::ValueRef> Runner::find_variable(const std::string& name) {

@@ -23,7 +23,7 @@ constexpr std::string_view kZal = "zal.";
 
 using SummaryFigure = std::int64_t (*)(const GameSummary&);
 
-constexpr std::array<std::pair<std::string_view, SummaryFigure>, 13> kSummaryFigures{{
+constexpr std::array<std::pair<std::string_view, SummaryFigure>, 16> kSummaryFigures{{
     {"sloznost", [](const GameSummary& g) -> std::int64_t { return g.sloznost; }},
     {"sezoni", [](const GameSummary& g) -> std::int64_t { return g.sezoni; }},
     {"vozrast", [](const GameSummary& g) -> std::int64_t { return g.vozrast; }},
@@ -37,15 +37,19 @@ constexpr std::array<std::pair<std::string_view, SummaryFigure>, 13> kSummaryFig
     {"dividendy", [](const GameSummary& g) { return g.dividendy; }},
     {"birja", [](const GameSummary& g) { return g.birja; }},
     {"kazino", [](const GameSummary& g) { return g.kazino; }},
+    {"procenti", [](const GameSummary& g) { return g.procenti; }},
+    {"rostkredita", [](const GameSummary& g) { return g.rostkredita; }},
+    {"kod", [](const GameSummary& g) -> std::int64_t { return g.kod; }},
 }};
 
 using EntryFigure = std::int64_t (*)(const FameEntry&);
 
-constexpr std::array<std::pair<std::string_view, EntryFigure>, 4> kEntryFigures{{
+constexpr std::array<std::pair<std::string_view, EntryFigure>, 5> kEntryFigures{{
     {"sezoni", [](const FameEntry& e) -> std::int64_t { return e.sezoni; }},
     {"sostoianie", [](const FameEntry& e) { return e.sostoianie; }},
     {"polozenie", [](const FameEntry& e) -> std::int64_t { return e.polozenie; }},
     {"pobeda", [](const FameEntry& e) -> std::int64_t { return e.ending == Ending::win; }},
+    {"kod", [](const FameEntry& e) -> std::int64_t { return e.kod; }},
 }};
 
 template <class Table>

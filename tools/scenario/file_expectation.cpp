@@ -59,9 +59,12 @@ void Runner::expect_file(const std::vector<Token>& args) {
         return;
     }
     const auto number = args.size() == 6 ? parse_integer(args[3].text) : std::nullopt;
-    const auto wanted = args.size() == 6 ? from_hex(args[5].text) : std::nullopt;
+    const bool contains = args.size() == 6 && args[4].text == "contains";
+    const auto wanted = args.size() != 6 ? std::nullopt
+                        : contains       ? std::optional(args[5].text)
+                                         : from_hex(args[5].text);
     if (!number || *number < 1 || !wanted || !args[1].quoted || args[2].text != "line" ||
-        args[4].text != "bytes")
+        (args[4].text != "bytes" && !contains))
         return fail("expect file \"PATH\" line N bytes \"HEX ...\", found another form");
     std::ifstream in(args[1].text, std::ios::binary);
     if (!in) return fail("a file " + quoted(args[1].text) + ", found none");
@@ -69,6 +72,11 @@ void Runner::expect_file(const std::vector<Token>& args) {
     const auto found = line_bytes(content, *number);
     const std::string subject = "line " + args[3].text + " of " + quoted(args[1].text);
     if (!found) return fail(subject + ", found the file shorter");
+    if (contains) {
+        if (!text_holds(found->find(*wanted) != std::string::npos))
+            fail(subject + " with " + quoted(*wanted) + ", found " + quoted(*found));
+        return;
+    }
     if (*found != *wanted) fail(subject + " " + quoted(hex(*wanted)) + ", found " + quoted(hex(*found)));
 }
 

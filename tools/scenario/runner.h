@@ -75,6 +75,8 @@ class Runner final : public ui::Automation {
     void expect_no_dialog();
     void expect_form(const std::string& form, const std::string& what, const std::vector<Token>& args);
     void expect_control(const std::vector<Token>& args);
+    void expect_readout(const ui::Control& control, const std::string& subject,
+                        const std::vector<Token>& args);
     void expect_variable(const std::string& name, const Token& value);
     void expect_history(const std::string& name, const Token& value);
     void expect_file(const std::vector<Token>& args);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/words/say.h"
+#include "base/say.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
