@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "game/history.h"
-#include "game/words/say.h"
+#include "base/say.h"
 #include "screens/info/grafiki.h"
 #include "screens/module1.h"
 #include "tests/unit/test_support.h"
