@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "art/drawings.h"
 #include "base/say.h"
+#include "screens/persist/autosave.h"
 #include "ui/program.h"
 #include "ui/qt/catalogue.h"
 #include "ui/qt/desktop_start.h"
@@ -82,7 +83,9 @@ int main(int argc, char** argv) {
     backend.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>());
     lay_out_windows(backend);
     ui::Program::begin(backend);
+    autosave_in_background(true);
     start_program(start);
-    if (ui::Program::current().ended()) return 0;
-    return QApplication::exec();
+    const int status = ui::Program::current().ended() ? 0 : QApplication::exec();
+    finish_autosaves();
+    return status;
 }

@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>appended_file</name>
+    <message>
+        <source>файл короче, чем был записан</source>
+        <translation>the file is shorter than it was written</translation>
+    </message>
+</context>
+<context>
     <name>autosave</name>
     <message>
         <source>не задана домашняя папка</source>
@@ -80,6 +87,14 @@
     <message>
         <source>Автосохранение</source>
         <translation>Autosave</translation>
+    </message>
+    <message>
+        <source>Сезон</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Игра сохранена автоматически, но старые автосохранения в папке %1 не убраны (%2)</source>
+        <translation>The game was autosaved, but the old autosaves in the folder %1 were not removed (%2)</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2614,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Нельзя</source>
         <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>Папка автосохранений %1 не прочитана (%2): начата новая игра</source>
+        <translation>The autosave folder %1 could not be read (%2): a new game has begun</translation>
     </message>
 </context>
 <context>
