@@ -86,7 +86,7 @@ std::size_t labels_with_room(double length, double widest) {
 }
 
 // Each shown year under its first season, every year or every 2nd, 5th, 10th… as the room allows, and the
-// latest season under its name, never cut; a year too near it gives way.
+// latest season under its name, never cut.
 AxisLabels season_labels(const Chart& chart, double length, const QFont& font) {
     const std::size_t n = chart.points().size();
     if (n == 0) return {};
@@ -96,18 +96,19 @@ AxisLabels season_labels(const Chart& chart, double length, const QFont& font) {
     double widest = metrics.boundingRect(latest).width();
     for (const ChartTick& year : years)
         widest = std::max(widest, metrics.boundingRect(qstr(year.label)).width());
-    // One share stays for the latest season.
-    const std::size_t room = std::max<std::size_t>(1, labels_with_room(length, widest)) - 1;
+    // The latest season takes one of the labels there is room for; a year nearer to it than a label is wide
+    // gives way.
+    const std::size_t room = labels_with_room(length, widest);
+    const double per_point = length / std::max(1.0, static_cast<double>(n - 1));
     AxisLabels labels;
-    if (room > 0) {
+    if (room > 1) {
         std::size_t every = 1;
-        for (std::size_t k = 1, power = 1; years.size() > room * every; ++k) {
+        for (std::size_t k = 1, power = 1; years.size() > (room - 1) * every; ++k) {
             if (k % 3 == 0) power *= 10;
             every = std::array<std::size_t, 3>{1, 2, 5}[k % 3] * power;
         }
-        const double gap = static_cast<double>(n) / static_cast<double>(room);
         for (std::size_t y = 0; y < years.size(); y += every) {
-            if (static_cast<double>(years[y].point) + gap < static_cast<double>(n - 1))
+            if (static_cast<double>(n - 1 - years[y].point) * per_point >= widest + kLabelPadding)
                 labels.emplace_back(qstr(years[y].label), static_cast<double>(years[y].point));
         }
     }
@@ -209,6 +210,7 @@ void ChartView::sync() {
     } else if (shown_width_ != chart_.rect().w) {
         show_axes();
     }
+    take_looks();
     show_state();
     show_readout(readout_at_);
     // A page drawn as it is first shown lays out its axes and legend now, not at the next turn of the event
@@ -353,32 +355,38 @@ void ChartView::changeEvent(QEvent* event) {
     }
 }
 
+// Which lines are on and which stand out, as the chart said at the last sync: a palette change may reach
+// the view after its screen has gone.
+void ChartView::take_looks() {
+    looks_.clear();
+    for (const ChartSeries& line : chart_.series()) looks_.push_back({line.visible, line.emphasized});
+}
+
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
 void ChartView::show_state() {
-    const auto& series = chart_.series();
-    for (std::size_t i = 0; i < series.size(); ++i) {
+    for (std::size_t i = 0; i < looks_.size(); ++i) {
         QLineSeries* line = lines_[i];
-        line->setVisible(series[i].visible);
+        line->setVisible(looks_[i].visible);
         // A legend entry under the pointer brings its line forward and lets the others fade.
         const bool faded = hovered_ && *hovered_ != i;
         QColor colour = kLineColours[i % kLineColours.size()];
         colour.setAlphaF(faded ? 0.25F : 1.0F);
         QPen pen = line->pen();
         pen.setColor(colour);
-        pen.setWidthF(hovered_ == i ? 4.5 : series[i].emphasized ? 3.5 : 1.5);
+        pen.setWidthF(hovered_ == i ? 4.5 : looks_[i].emphasized ? 3.5 : 1.5);
         line->setPen(pen);
         for (QLegendMarker* marker : chart()->legend()->markers(line)) {
             marker->setVisible(true);
             marker->setBrush(colour);
             marker->setPen(QPen(colour));
-            marker->setShape(series[i].emphasized ? QLegend::MarkerShapeCircle
+            marker->setShape(looks_[i].emphasized ? QLegend::MarkerShapeCircle
                                                   : QLegend::MarkerShapeRectangle);
             QFont font = marker->font();
-            font.setBold(series[i].emphasized);
+            font.setBold(looks_[i].emphasized);
             marker->setFont(font);
             QBrush label = marker->labelBrush();
             label.setColor(
-                palette().color(series[i].visible ? QPalette::WindowText : QPalette::PlaceholderText));
+                palette().color(looks_[i].visible ? QPalette::WindowText : QPalette::PlaceholderText));
             marker->setLabelBrush(label);
         }
     }

@@ -46,6 +46,7 @@ class ChartView final : public QChartView, public ChartDrawing {
     void extend();
     void show_axes();
     void show_season_labels(double length);
+    void take_looks();
     void show_state();
     void show_readout(std::optional<std::size_t> index);
     void show_focus();
@@ -54,6 +55,11 @@ class ChartView final : public QChartView, public ChartDrawing {
     Chart& chart_;
     std::vector<QLineSeries*> lines_;        // the model's series in order, the zero line apart
     std::vector<std::size_t> legend_order_;  // the model's series in the legend's order
+    struct Look {
+        bool visible;
+        bool emphasized;
+    };
+    std::vector<Look> looks_;  // each line's, as the model had it at the last sync
     QGraphicsLineItem* crosshair_;
     LineLayer* layer_;
     QLabel* readout_;
