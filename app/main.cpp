@@ -64,11 +64,10 @@ int main(int argc, char** argv) {
     StartRequest start;
     if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr, start))
         return *status;
-    // Only the player's own choice is kept; the desktop's is looked up afresh on every start.
-    if (given_language) {
-        const bool follow = follows_desktop(*given_language);
-        ui::write_setting(kLanguageSetting, std::string(follow ? kFollowDesktop : language_code(language)));
-    }
+    // Only the player's own choice is kept, as given ("en_GB" keeps its British days, "auto" follows the
+    // desktop again); the command line has refused any other. The desktop's is looked up afresh on every
+    // start.
+    if (given_language) ui::write_setting(kLanguageSetting, *given_language);
     ui::qt::name_the_application(DELTSAR_APP_ID,
                                  QString::fromStdString(words::say("main", "Дельцарь").str()));
     const std::string no_desktop = no_desktop_line();
