@@ -111,7 +111,11 @@ add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/c
   $<TARGET_FILE:deltsar> ${PROJECT_VERSION})
 add_test(NAME data/open-file COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_open_file.sh
   $<TARGET_FILE:deltsar> ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
-add_test(NAME data/missing-packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_missing_packages.sh)
+add_test(NAME data/makefile COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_makefile.sh)
+add_test(NAME data/manual COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_manual.sh
+  ${CMAKE_SOURCE_DIR}/data/deltsar.6)
+add_test(NAME data/dist COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_dist.sh ${CMAKE_BINARY_DIR}/dist-check)
+set_tests_properties(data/dist PROPERTIES SKIP_RETURN_CODE 77)
 
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
