@@ -10,6 +10,7 @@
 #include "game/save/save_format.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
+#include "screens/persist/autosave.h"
 #include "ui/file_names.h"
 #include "ui/files/file_reader.h"
 #include "ui/program.h"
@@ -38,6 +39,8 @@ std::optional<WriteFailure> write_game_files(const std::string& path, GameState&
 }
 
 std::optional<GameState> read_game_or_tell(const std::string& path) {
+    // An autosave still being written is read as it is once written.
+    finish_autosaves();
     GameState loaded = game();
     const auto problem = read_save_file(path, loaded);
     if (!problem) return loaded;
