@@ -31,6 +31,8 @@ add_test(NAME home/untouched COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/planted
   ${PLANTED_SAVE})
 set_tests_properties(home/plant PROPERTIES FIXTURES_SETUP planted_home)
 set_tests_properties(home/untouched PROPERTIES FIXTURES_CLEANUP planted_home)
+add_test(NAME home/settings-beside COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/settings_beside.sh
+  $<TARGET_FILE:deltsar> ${CMAKE_BINARY_DIR}/settings-beside)
 
 # Unit tests of the rules and the ui model, and every scenario in both modes.
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
@@ -144,6 +146,8 @@ target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_ch
 target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_app Qt6::Charts Qt6::Test
   GTest::gtest)
 load_charts_module(deltsar-qt-unit-tests)
+# The catalogues as the game embeds them, for the tests of what each language says.
+embed_catalogue(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 foreach(desktop 1600x1000 1920x1080)
