@@ -1961,6 +1961,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Файл</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Начата новая игра; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>A new game has begun; the previous game was autosaved in the folder autosave</translation>
+    </message>
 </context>
 <context>
     <name>kapitor_band</name>
@@ -1975,6 +1979,17 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Графики</source>
         <translation>Charts</translation>
+    </message>
+</context>
+<context>
+    <name>kaploadgame</name>
+    <message>
+        <source>Загружена игра из файла %1; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>Loaded the game from the file %1; the previous game was autosaved in the folder autosave</translation>
+    </message>
+    <message>
+        <source>Загружена игра из файла %1</source>
+        <translation>Loaded the game from the file %1</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2009,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Запись не подтверждена</source>
         <translation>Save not confirmed</translation>
+    </message>
+    <message>
+        <source>Игра сохранена в файл %1</source>
+        <translation>Game saved to the file %1</translation>
     </message>
 </context>
 <context>
