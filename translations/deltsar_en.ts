@@ -2344,6 +2344,57 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
 </context>
 <context>
+    <name>save_pane</name>
+    <message>
+        <source>Игра в файле</source>
+        <translation>The game in the file</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Сезон</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Fortune</translation>
+    </message>
+    <message>
+        <source>Чистый капитал</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Записана</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Такого файла ещё нет: игра запишется в новый файл</source>
+        <translation>No such file yet: the game goes into a new file</translation>
+    </message>
+    <message>
+        <source>Файла %1 нет в папке %2</source>
+        <translation>The folder %2 holds no file %1</translation>
+    </message>
+    <message>
+        <source>Это не записанная игра: %1</source>
+        <translation>This is no saved game: %1</translation>
+    </message>
+    <message>
+        <source>Запись заменит эту игру</source>
+        <translation>Saving replaces this game</translation>
+    </message>
+</context>
+<context>
     <name>savegame</name>
     <message>
         <source>Введите имя записываемой игры</source>
