@@ -18,7 +18,8 @@ constexpr const char* kUsage =
               "\n"
               "Параметры:\n"
               "  --continue      продолжить последнюю игру: загрузить самое новое автосохранение\n"
-              "  --lang ЯЗЫК     язык игры: ru — русский, en — английский; выбор запоминается\n"
+              "  --lang ЯЗЫК     язык игры: ru — русский, en — английский, auto — язык рабочего стола;\n"
+              "                  выбор запоминается\n"
               "  -h, --help      показать эту справку и выйти\n"
               "  -v, --version   показать версию и лицензию и выйти\n"
               "\n"
@@ -77,7 +78,7 @@ int refuse_extra(std::ostream& err, std::string_view arg) {
 // The language itself was chosen before, from the same arguments; here only a code the game does not know
 // is refused, in one line that names the ones it knows.
 std::optional<int> refuse_unknown_language(std::ostream& err, std::string_view code) {
-    if (language_named(code)) return std::nullopt;
+    if (language_named(code) || follows_desktop(code)) return std::nullopt;
     err << words::say("command_line", "deltsar: неизвестный язык «%1»; игра говорит на ru и en")
                .arg(code)
                .str()
@@ -91,7 +92,7 @@ std::optional<int> check_language(int argc, const char* const* argv, int& i, std
     const std::string_view arg = argv[i];
     if (arg.starts_with("--lang=")) return refuse_unknown_language(err, arg.substr(7));
     if (++i < argc) return refuse_unknown_language(err, argv[i]);
-    err << words::say("command_line", "deltsar: после «--lang» нужен язык: ru или en").str() << "\n";
+    err << words::say("command_line", "deltsar: после «--lang» нужен язык: ru, en или auto").str() << "\n";
     return 2;
 }
 

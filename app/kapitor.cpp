@@ -1,12 +1,14 @@
 #include "app/kapitor.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/game_over.h"
+#include "app/season_play.h"
 #include "app/startup.h"
+#include "base/number_text.h"
 #include "base/say.h"
 #include "game/health/hospital.h"
-#include "game/season/season_turn.h"
 #include "game/society/social_ladder.h"
 #include "screens/casino/casino_visit.h"
 #include "screens/health/doctor.h"
@@ -91,7 +93,7 @@ struct ButtonSpec {
 
 // The season that begins is kept as it begins; a season that ended the game is not.
 void end_season() {
-    if (season_turn(game(), random_source(), history(), effects()) == Outcome::goes_on) autosave();
+    if (play_season()) autosave();
 }
 
 // The game the player leaves is kept as it was left.
@@ -128,7 +130,7 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdup", SAY_LATER("kapitor", "Подняться по служебной лестнице"), nullptr, side(0),
      [] { promotion_attempt(game(), effects()); }},
     {"cmdzdorovie", SAY_LATER("kapitor", "Консультация у врача"), nullptr, side(1), consult_doctor},
-    {"cmdhospital", SAY_LATER("kapitor", "Экстренная госпитализация 100000$"), nullptr, side(2),
+    {"cmdhospital", SAY_LATER("kapitor", "Экстренная госпитализация %1"), nullptr, side(2),
      [] { emergency_hospital(game(), effects()); }},
     {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), start_again},
     {"cmdexit", SAY_LATER("kapitor", "Выход"), "Frame1", file_button(0, kColumn2), leave_game},
@@ -150,6 +152,27 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdnormakredita", SAY_LATER("kapitor", "Норма кредита"), "Frame2", season_button(2, kColumn2),
      [] { show_credit_norm(game(), effects()); }},
 }};
+
+// The keys of the main screen, wherever its focus is: the season's end, the companions, the file's buttons.
+struct Key {
+    const char* keys;
+    const char* button;
+};
+
+const std::array<Key, 9> kKeys{{
+    {"Ctrl+Return", "cmdendturn"},
+    {"Ctrl+Enter", "cmdendturn"},
+    {"F1", "vmdhelp2"},
+    {"F2", "cmdbuyshell"},
+    {"F3", "cmdbizja"},
+    {"F4", "cmdbankir"},
+    {"F5", "cmdgrafiki"},
+    {"Ctrl+S", "cmdsave"},
+    {"Ctrl+O", "cmdload"},
+}};
+
+// The widest companion is buy/sell, the tallest the charts.
+constexpr ui::Size kLargestCompanion{822, 670};
 
 struct Hint {
     const char* control;
@@ -199,6 +222,15 @@ Kapitor::Kapitor() : Form(kName, words::say("kapitor", "Дельцарь 3.0"), 
                                  nullptr, ui::fields::kHintLine);
     txthelp->set_accessible_name(words::say("kapitor", "Подсказка"));
     wire_hints();
+    add_keys();
+}
+
+ui::Size Kapitor::side_by_side() {
+    return {kSize.w + kSpacing + kLargestCompanion.w, std::max(kSize.h, kLargestCompanion.h)};
+}
+
+void Kapitor::add_keys() {
+    for (const Key& key : kKeys) add_shortcut(key.keys, static_cast<ui::Button*>(control(key.button)));
 }
 
 void Kapitor::build_info_panel() {
@@ -236,6 +268,8 @@ void Kapitor::build_buttons() {
     cmdup = static_cast<ui::Button*>(control("cmdup"));
     cmdzdorovie = static_cast<ui::Button*>(control("cmdzdorovie"));
     cmdhospital = static_cast<ui::Button*>(control("cmdhospital"));
+    cmdhospital->set_caption(
+        words::say("kapitor", "Экстренная госпитализация %1").arg(base::money_text(kHospitalPrice)));
     for (ui::Button* button : {cmdup, cmdzdorovie, cmdhospital}) button->set_visible(false);
     // The season's end is the main screen's one everyday action, and the first focus after the start.
     set_default_button(static_cast<ui::Button*>(control("cmdendturn")));

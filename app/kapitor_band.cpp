@@ -19,7 +19,7 @@ void Kapitor::build_chart_band() {
     add<ui::Label>(
         "lblsostoianie",
         ui::Rect{band.x, band.y + kLabelDrop, band.w - kButtonW - kSpacing, kButtonHeight - kLabelDrop},
-        nullptr, words::say("kapitor_band", "Состояние за последние %1 сезонов").arg(kSeasonsShown));
+        nullptr, words::say("kapitor_band", "Состояние за последние %n сезонов", nullptr, kSeasonsShown));
     const int chart_top = band.y + kButtonHeight + kSpacing;
     chsostoianie =
         add<ui::Chart>("chsostoianie", ui::Rect{band.x, chart_top, band.w, band.y + band.h - chart_top},

@@ -1,11 +1,13 @@
 // Дельцарь: the game on the desktop.
 #include <QApplication>
+#include <QScreen>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/command_line.h"
+#include "app/kapitor.h"
 #include "app/language.h"
 #include "app/startup.h"
 #include "art/drawings.h"
@@ -23,13 +25,34 @@
 namespace {
 
 constexpr const char* kLanguageSetting = "language";
+constexpr const char* kLayoutSetting = "windows/layout";
+// What two windows' frames add to their screens side by side: borders left and right, a title bar above.
+constexpr QSize kTwoFrames{24, 32};
 
 // Chosen before the command line is answered, so that its answers speak the player's language.
 Language speak_chosen_language(const std::optional<std::string>& given) {
-    const Language language =
-        choose_language(given, ui::read_setting(kLanguageSetting), ui::qt::desktop_languages());
-    if (language == Language::english) ui::qt::use_english_texts();
+    const auto remembered = ui::read_setting(kLanguageSetting);
+    const auto desktop = desktop_languages();
+    const Language language = choose_language(given, remembered, desktop);
+    if (language == Language::english)
+        ui::qt::use_english_texts(english_region(given, remembered, desktop));
+    else
+        ui::qt::use_russian_counts();
     return language;
+}
+
+// The player's choice of layout, else the one that suits this desktop; a new choice is kept for the next run.
+void lay_out_windows(ui::qt::QtBackend& backend) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const ui::Size needed = Kapitor::side_by_side();
+    backend.use_layout(ui::qt::choose_layout(
+        ui::read_setting(kLayoutSetting), QGuiApplication::platformName(),
+        screen ? screen->availableGeometry() : QRect(), QSize(needed.w, needed.h) + kTwoFrames));
+    backend.offer_layout_choice(QString::fromStdString(words::say("main", "Все экраны в одном окне").str()),
+                                [](ui::qt::WindowLayout chosen) {
+                                    ui::write_setting(kLayoutSetting,
+                                                      std::string(ui::qt::layout_name(chosen)));
+                                });
 }
 
 }  // namespace
@@ -41,7 +64,10 @@ int main(int argc, char** argv) {
     if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr, start))
         return *status;
     // Only the player's own choice is kept; the desktop's is looked up afresh on every start.
-    if (given_language) ui::write_setting(kLanguageSetting, std::string(language_code(language)));
+    if (given_language) {
+        const bool follow = follows_desktop(*given_language);
+        ui::write_setting(kLanguageSetting, std::string(follow ? kFollowDesktop : language_code(language)));
+    }
     ui::qt::name_the_application(DELTSAR_APP_ID,
                                  QString::fromStdString(words::say("main", "Дельцарь").str()));
     const std::string no_desktop = no_desktop_line();
@@ -54,6 +80,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::qt::game_icon());
     ui::qt::QtBackend backend;
     backend.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>());
+    lay_out_windows(backend);
     ui::Program::begin(backend);
     start_program(start);
     if (ui::Program::current().ended()) return 0;

@@ -3,13 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "app/game_over.h"
 #include "app/kapitor.h"
 #include "base/number_text.h"
 #include "game/new_game.h"
 #include "game/season/prices.h"
 #include "game/season_names.h"
-#include "screens/season/report.h"
 #include "screens/trade/birja.h"
 #include "screens/trade/buyshell.h"
 #include "ui/program.h"
@@ -82,8 +80,6 @@ class ScreenEffects final : public Effects {
         ui::screen<birja>().write_when_read([this](ui::Form& form) { write_exchange(form); });
     }
 
-    void take(BoxedItem item) override { box_of(item)->set_checked(false); }
-
     void mark_owned(BoxedItem item, bool owned) override { box_of(item)->set_checked(owned); }
 
     void show_staff_buttons(StaffIndex kind, bool shown) override {
@@ -94,28 +90,7 @@ class ScreenEffects final : public Effects {
         screen.stack_side_buttons();
     }
 
-    // The report is built anew every season and kept alive while the season fills and shows it.
-    void begin_report(const std::string& season, i16 year) override {
-        report_ = ui::screen<et>().shared_from_this();
-        static_cast<et&>(*report_).set_season(season, year);
-    }
-
-    // A line goes to the report the season is filling, or to the screen's present instance outside one.
-    void report_line(int index, std::string text) override {
-        et& report = report_ ? static_cast<et&>(*report_) : ui::screen<et>();
-        report.write_line(index, std::move(text));
-    }
-
-    Outcome show_report() override {
-        const std::shared_ptr<ui::Form> report = std::move(report_);
-        report->show_modal();
-        report->discard();
-        return ui::Program::current().ended() ? Outcome::game_over : Outcome::goes_on;
-    }
-
     void message(const std::string& text, const std::string& title) override { ui::message_box(text, title); }
-
-    void game_over(Ending how) override { show_game_over(how); }
 
   private:
     void write_prices(ui::Form& form) const {
@@ -136,7 +111,6 @@ class ScreenEffects final : public Effects {
         }
     }
 
-    std::shared_ptr<ui::Form> report_;
     PriceList prices_{};
     decltype(GameState::companies) companies_{};
 };

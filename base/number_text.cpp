@@ -4,10 +4,40 @@
 #include <cmath>
 #include <string>
 
+#include "base/say.h"
+
 namespace base {
 
 std::string number_text(std::int64_t n) {
     return std::to_string(n);
+}
+
+std::string grouped_text(std::int64_t n, std::string_view mark) {
+    const std::string digits = std::to_string(n);
+    const std::size_t first = n < 0 ? 1 : 0;
+    std::string text = digits.substr(0, first);
+    for (std::size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) text += mark;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string figure_text(std::int64_t n) {
+    return words::speaks_russian() ? number_text(n) : grouped_text(n, thousands_mark());
+}
+
+std::string_view thousands_mark() {
+    return words::speaks_russian() ? "\u2009" : ",";
+}
+
+std::string_view decimal_mark() {
+    return words::speaks_russian() ? "," : ".";
+}
+
+std::string money_text(std::int64_t n) {
+    const std::string amount = words::say("money", "%1$").arg(figure_text(n < 0 ? -n : n));
+    return n < 0 ? "-" + amount : amount;
 }
 
 namespace {

@@ -3,12 +3,12 @@
 // any screen.
 #include <benchmark/benchmark.h>
 
+#include "app/season_play.h"
 #include "app/startup.h"
 #include "bench/keep_alive.h"
 #include "bench/turn_floor.h"
 #include "game/history.h"
 #include "game/new_game.h"
-#include "game/season/season_turn.h"
 #include "screens/module1.h"
 #include "ui/automation.h"
 #include "ui/headless/headless_backend.h"
@@ -42,7 +42,7 @@ void BM_SeasonTurn(benchmark::State& state) {
         keep_alive(game());
         // A life is a few hundred seasons: the history is as long as a real game's, not millions of them.
         if (history().snapshots().size() >= kLongestLife) history().begin(game());
-        season_turn(game(), module1().random, history(), effects());
+        play_season();
     }
     ui::Program::begin(backend);
 }

@@ -4,16 +4,15 @@
 #include <string>
 #include <variant>
 
-#include "game/ending.h"
 #include "game/game_state.h"
-#include "game/outcome.h"
 #include "game/price_list.h"
 
 // An item with a box on the buy/sell screen: a building, a possession or a staff kind.
 using BoxedItem = std::variant<BuildingIndex, PossessionIndex, StaffIndex>;
 
 // What a rule shows in the middle of its work, told in the order the game shows it. The screens show it
-// (app/screen_effects.cpp); a test records it.
+// (app/screen_effects.cpp); a test records it. An effect only shows: it never runs a rule or a handler that
+// changes the game, and what a rule leaves for the program to do afterwards it returns.
 class Effects {
   public:
     // The info panel shows the state as it is now: the repaint half of `proverka`.
@@ -27,21 +26,12 @@ class Effects {
     virtual void show_prices(const PriceList& prices) = 0;
     // The exchange screen's fifty fields show the ten companies.
     virtual void show_exchange(const GameState& s) = 0;
-    // The item's box is cleared and its handler runs: an accident takes an item as the player's sale would.
-    virtual void take(BoxedItem item) = 0;
-    // The item's box shows what the rule has just made of the item, and its handler runs.
+    // The item's box shows whether the item is owned now.
     virtual void mark_owned(BoxedItem item, bool owned) = 0;
     // The main screen's buttons that come and go with a staff member.
     virtual void show_staff_buttons(StaffIndex kind, bool shown) = 0;
-    // The season report: its heading, its lines, and the report shown until the player closes it.
-    virtual void begin_report(const std::string& season, i16 year) = 0;
-    virtual void report_line(int index, std::string text) = 0;
-    virtual Outcome show_report() = 0;
     // A message box, waited on.
     virtual void message(const std::string& text, const std::string& title) = 0;
-    // The game-over screen of a game that ended as `how` says, waited on: afterwards the program has ended or
-    // a new game has begun.
-    virtual void game_over(Ending how) = 0;
 
   protected:
     ~Effects() = default;

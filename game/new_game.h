@@ -14,7 +14,9 @@ void kodi(GameState& s);
 // Whether the game is played under a cheat name.
 bool is_cheat_name(const std::string& imia);
 
-// "Легко", "Нормально" or "Трудно", as the player reads it.
+// "Легко", "Нормально" or "Трудно", as the player reads it on the main screen's panel; nothing for a
+// difficulty outside the three. The summary words the difficulties apart from it, as the game always has
+// (`difficulty_name` in game/fame/summary.h: "Средне" for the middle one, and "Легко" for any odd one).
 std::string difficulty_text(i16 sloznost);
 
 // The name of a player who gave none. The game keeps it as written here, in its files too.

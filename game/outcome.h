@@ -1,5 +1,10 @@
 #pragma once
 
-// What a step of the season turn leaves behind: the turn goes on, or the game has ended in it (the
-// game-over screen has been shown) and the turn stops at once.
-enum class Outcome { goes_on, game_over };
+#include <optional>
+
+#include "game/ending.h"
+
+// What a step of the season's end leaves behind: nothing, and the turn goes on, or the way the game has
+// ended in it, and the turn stops at once.
+using Outcome = std::optional<Ending>;
+inline constexpr Outcome kGoesOn = std::nullopt;

@@ -1,14 +1,32 @@
-# Sourced by the tests that need a real X server: starts a private Xvfb on a free-looking display, waits
-# until it answers, and points the game's display, platform and player folders at it and at `work`, a
-# temporary folder. The caller's EXIT trap runs `end_private_x` after its own processes are ended.
+# Sourced by the tests that need a real X server: starts a private Xvfb, which picks a free display itself
+# and names it once it answers (-displayfd), and points the game's display, platform and player folders at
+# it and at `work`, a temporary folder. `start_window_manager` starts openbox on it and returns once openbox
+# has announced itself on the root window. The caller's EXIT trap runs `end_private_x` after its own
+# processes are ended.
 work=$(mktemp -d)
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 x_server=$!
-export DISPLAY=$display XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+read -r display_number <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display_number XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+window_manager=
+
+start_window_manager() {
+    # xprop tells the root's properties now and at every change, a line each: openbox sets
+    # _NET_SUPPORTING_WM_CHECK once it manages the windows. (Named alone, the property would not exist yet.)
+    coproc spy { exec stdbuf -oL xprop -root -spy 2>/dev/null; }
+    openbox >/dev/null 2>&1 &
+    window_manager=$!
+    local line
+    while read -r line <&"${spy[0]}"; do
+        [[ $line == "_NET_SUPPORTING_WM_CHECK(WINDOW)"* ]] && break
+    done
+    kill "$spy_PID" 2>/dev/null
+    [[ $line == "_NET_SUPPORTING_WM_CHECK(WINDOW)"* ]] || { echo "openbox did not start" >&2; exit 1; }
+}
 
 end_private_x() {
+    [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null
     kill "$x_server" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"

@@ -1,12 +1,49 @@
+# Every test keeps the player's places in a folder of its own in the build tree: a home and each of the
+# desktop's base folders, so that no test reads or writes those of whoever runs the tests. Each variable
+# is an item of its own in the list that `out` gets.
+function(own_places name out)
+  set(root ${CMAKE_BINARY_DIR}/xdg/${name})
+  set(${out} "HOME=${root}/home" "XDG_DATA_HOME=${root}/data" "XDG_CONFIG_HOME=${root}/config"
+    "XDG_CACHE_HOME=${root}/cache" "XDG_STATE_HOME=${root}/state" PARENT_SCOPE)
+endfunction()
+
+# Gives the tests that gtest_discover_tests lists in `list_variable` when ctest starts the places of
+# `name`, with the further variables given, and the planted home. gtest_discover_tests's own PROPERTIES
+# pass a list on as its first item only, so the properties are set by a script of their own that ctest
+# reads after the list.
+function(own_places_of_discovered list_variable name)
+  own_places(${name} places)
+  list(APPEND places ${ARGN})
+  set(script ${CMAKE_BINARY_DIR}/own-places-${name}.cmake)
+  file(WRITE ${script} "foreach(test IN LISTS ${list_variable})\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${places}\" FIXTURES_REQUIRED planted_home)\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# The home planted for the run, with a settings file and twenty autosaves: every test needs it, and the
+# check after them all finds anything a test wrote there (`make test` points ctest's own places at it).
+set(PLANTED_HOME ${CMAKE_BINARY_DIR}/planted-home)
+set(PLANTED_SAVE ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
+add_test(NAME home/plant COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/planted_home.sh plant ${PLANTED_HOME}
+  ${PLANTED_SAVE})
+add_test(NAME home/untouched COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/planted_home.sh check ${PLANTED_HOME}
+  ${PLANTED_SAVE})
+set_tests_properties(home/plant PROPERTIES FIXTURES_SETUP planted_home)
+set_tests_properties(home/untouched PROPERTIES FIXTURES_CLEANUP planted_home)
+
 # Unit tests of the rules and the ui model, and every scenario in both modes.
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 add_executable(deltsar-unit-tests ${UNIT_TEST_SOURCES})
 # The runner's walk for Russian texts left in another language is tested here on small screens of its own.
 target_sources(deltsar-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/scenario/russian_texts.cpp)
+target_sources(deltsar-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 target_link_libraries(deltsar-unit-tests PRIVATE deltsar_app GTest::gtest_main)
+# The README's lists of names are checked against the tables they describe.
+target_compile_definitions(deltsar-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(GoogleTest)
-gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-  "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/unit/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/unit/config")
+gtest_discover_tests(deltsar-unit-tests DISCOVERY_TIMEOUT 60 TEST_LIST unit_tests)
+own_places_of_discovered(unit_tests unit)
 
 file(GLOB_RECURSE SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scn)
 # The English scenarios check English texts: they run in English only, below.
@@ -15,7 +52,10 @@ foreach(script ${SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenarios ${script})
   add_test(NAME "scenario/${name}" COMMAND deltsar-scenario ${script})
   add_test(NAME "scenario-gui/${name}" COMMAND deltsar-scenario --gui ${script})
-  set_tests_properties("scenario-gui/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The same widgets with the companions in the main window: every script plays alike in both layouts.
+  add_test(NAME "scenario-gui-docked/${name}" COMMAND deltsar-scenario --gui --layout docked ${script})
+  set_tests_properties("scenario-gui/${name}" "scenario-gui-docked/${name}" PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
 # The charts' export onto a pipe, a folder and a read-only file: git keeps none of them, so they are made
@@ -23,8 +63,8 @@ endforeach()
 set(CSV_REFUSED ${CMAKE_SOURCE_DIR}/tests/scenarios/info/scratch/refused)
 add_test(NAME scenario-setup/info/csv_refused COMMAND sh -c "rm -rf '${CSV_REFUSED}' && mkdir -p '${CSV_REFUSED}/papka.csv' && mkfifo '${CSV_REFUSED}/kanal.csv' && printf old > '${CSV_REFUSED}/tolko-chtenie.csv' && chmod a-w '${CSV_REFUSED}/tolko-chtenie.csv'")
 set_tests_properties(scenario-setup/info/csv_refused PROPERTIES FIXTURES_SETUP csv_refused)
-set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn" PROPERTIES
-  FIXTURES_REQUIRED csv_refused TIMEOUT 60)
+set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn"
+  "scenario-gui-docked/info/csv_refused.scn" PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 60)
 
 # The layers: no folder's includes lead back to it, no layer includes one above it, and the rules include no
 # Qt. The tangled fixture shows the check finding each kind of fault.
@@ -101,9 +141,11 @@ target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_app Qt6::Charts Qt6:
   GTest::gtest)
 load_charts_module(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 foreach(desktop 1600x1000 1920x1080)
-  gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-OnX.*" TEST_SUFFIX "/${desktop}" PROPERTIES ENVIRONMENT
-    "DELTSAR_DESKTOP=${desktop};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg/qt-${desktop}/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg/qt-${desktop}/config")
+  gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-OnX.*" TEST_SUFFIX "/${desktop}"
+    TEST_LIST qt_tests_${desktop})
+  own_places_of_discovered(qt_tests_${desktop} qt-${desktop} "DELTSAR_DESKTOP=${desktop}")
 endforeach()
 # Where the windows come back is the window manager's part too: those tests run on Xvfb with openbox.
 add_test(NAME unit_qt/on-x COMMAND bash ${CMAKE_SOURCE_DIR}/tests/unit_qt/run_on_x.sh

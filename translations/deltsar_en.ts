@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
     <name>about</name>
     <message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Террористы захвотили аэропорт и вы быстренько продали его ничего незнающему предпринемателю</source>
-        <translation>Terrorists seized the airport, and you quickly sold it to a businessman who knew nothing</translation>
+        <translation>Terrorists seized the airport, and you quickly sold it to an unsuspecting businessman</translation>
     </message>
     <message>
         <source>ПОЖАР на фабрике, всё что уцелело было распродано</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Завод взорвался из-за ошибки работника, всё что уцелело было распродано</source>
-        <translation>A worker goofed and the plant blew up; whatever survived was sold off</translation>
+        <translation>A worker slipped up and the plant blew up; whatever survived was sold off</translation>
     </message>
     <message>
         <source>Врач скончался</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Охрану расстреляла из базук местная банда</source>
-        <translation>A local gang bazooka&apos;d your guards</translation>
+        <translation>A local gang took out your guards with bazookas</translation>
     </message>
     <message>
         <source>Банк где хронились ваши капиталы ограбили</source>
@@ -69,6 +69,10 @@
 </context>
 <context>
     <name>autosave</name>
+    <message>
+        <source>не задана домашняя папка</source>
+        <translation>no home folder is set</translation>
+    </message>
     <message>
         <source>Игра не сохранена автоматически в папку %1 (%2); она продолжается как обычно</source>
         <translation>The game could not be autosaved to the folder %1 (%2); play goes on as usual</translation>
@@ -82,11 +86,11 @@
     <name>bank_deals</name>
     <message>
         <source>Больше мы тебе ничего не дадим вот твоя норма: %1</source>
-        <translation>Not a cent more, pal. Here&apos;s your limit: %1</translation>
+        <translation>Not a penny more, mate. Here&apos;s your limit: $%1</translation>
     </message>
     <message>
         <source>Недадим</source>
-        <translation>No way</translation>
+        <translation>Nothing doing</translation>
     </message>
     <message>
         <source>Нет денег</source>
@@ -109,50 +113,50 @@
     </message>
     <message>
         <source>Взять ссуду %1</source>
-        <translation>Borrow %1</translation>
+        <translation>Borrow $%1</translation>
     </message>
     <message>
         <source>Вернуть %1</source>
-        <translation>Repay %1</translation>
+        <translation>Repay $%1</translation>
     </message>
     <message>
         <source>Вложить %1</source>
-        <translation>Deposit %1</translation>
+        <translation>Deposit $%1</translation>
     </message>
     <message>
         <source>Снять со вклада %1</source>
-        <translation>Withdraw %1</translation>
+        <translation>Withdraw $%1</translation>
     </message>
 </context>
 <context>
     <name>betting_table</name>
     <message>
         <source>Одна ставка - 10 фишек</source>
-        <translation>One bet - 10 chips</translation>
+        <translation>Each bet costs 10 chips</translation>
     </message>
     <message>
         <source>6 ставок - 80 фишек</source>
-        <translation>6 bets - 80 chips</translation>
+        <translation>6 bets win 80 chips</translation>
     </message>
     <message>
         <source>5 ставок - 75 фишек</source>
-        <translation>5 bets - 75 chips</translation>
+        <translation>5 bets win 75 chips</translation>
     </message>
     <message>
         <source>4 ставки - 70 фишек</source>
-        <translation>4 bets - 70 chips</translation>
+        <translation>4 bets win 70 chips</translation>
     </message>
     <message>
         <source>3 ставки - 70 фишек</source>
-        <translation>3 bets - 70 chips</translation>
+        <translation>3 bets win 70 chips</translation>
     </message>
     <message>
         <source>2 ставки - 80 фишек</source>
-        <translation>2 bets - 80 chips</translation>
+        <translation>2 bets win 80 chips</translation>
     </message>
     <message>
         <source>1 ставка - 110 фишек</source>
-        <translation>1 bet - 110 chips</translation>
+        <translation>1 bet wins 110 chips</translation>
     </message>
     <message>
         <source>Ставка на %1</source>
@@ -172,19 +176,19 @@
     </message>
     <message>
         <source>Поздравляю, вы выиграли много денег</source>
-        <translation>Congratulations, you won a pile of money</translation>
+        <translation>Congratulations, you&apos;ve won a pile of money</translation>
     </message>
     <message>
         <source>Вы выиграли, удача благосклонна к вам</source>
-        <translation>You won, Lady Luck is on your side</translation>
+        <translation>You&apos;ve won: Lady Luck is smiling on you</translation>
     </message>
     <message>
         <source>Поздравляю, вы выиграли</source>
-        <translation>Congratulations, you won</translation>
+        <translation>Congratulations, you&apos;ve won</translation>
     </message>
     <message>
         <source>Поздравляю, выигрыш</source>
-        <translation>Congratulations, a win</translation>
+        <translation>Congratulations, that&apos;s a win</translation>
     </message>
     <message>
         <source>Ставки больше не принимаются</source>
@@ -192,7 +196,7 @@
     </message>
     <message>
         <source>Набор закончен</source>
-        <translation>Table full</translation>
+        <translation>The table is full</translation>
     </message>
     <message>
         <source>Нужно хотя бы 10 фишек</source>
@@ -243,7 +247,7 @@
     </message>
     <message>
         <source>%акций</source>
-        <translation>%stake</translation>
+        <translation>% held</translation>
     </message>
     <message>
         <source>Биржа</source>
@@ -263,11 +267,11 @@
     </message>
     <message>
         <source>Продать 1 процент акций компании %1</source>
-        <translation>Sell a 1 percent stake in %1</translation>
+        <translation>Sell a 1% stake in %1</translation>
     </message>
     <message>
         <source>Купить 1 процент акций компании %1</source>
-        <translation>Buy a 1 percent stake in %1</translation>
+        <translation>Buy a 1% stake in %1</translation>
     </message>
     <message>
         <source>Подсказка</source>
@@ -314,11 +318,11 @@
     </message>
     <message>
         <source>Положено на вклад</source>
-        <translation>Paid into deposit</translation>
+        <translation>Paid into the deposit</translation>
     </message>
     <message>
         <source>Снято со вклада</source>
-        <translation>Taken from deposit</translation>
+        <translation>Taken from the deposit</translation>
     </message>
     <message>
         <source>Взято в кредит</source>
@@ -346,7 +350,7 @@
     </message>
     <message>
         <source>Фишки и деньги из казино</source>
-        <translation>Cashed out at the casino</translation>
+        <translation>Cashed in at the casino</translation>
     </message>
     <message>
         <source>Ваши вклады и снятия</source>
@@ -412,7 +416,7 @@
     </message>
     <message>
         <source>Время отдовать кредит</source>
-        <translation>Time to pay back the loan</translation>
+        <translation>Time to repay the loan</translation>
     </message>
     <message>
         <source>Банк</source>
@@ -444,32 +448,6 @@
 <context>
     <name>command_line</name>
     <message>
-        <source>Использование: deltsar [ПАРАМЕТР]... [ФАЙЛ.dlr]
-Дельцарь — пошаговая экономическая игра о жизни делового человека.
-С ФАЙЛОМ игра начинается с записанной в нём игры, без вопросов.
-
-Параметры:
-  --continue      продолжить последнюю игру: загрузить самое новое автосохранение
-  --lang ЯЗЫК     язык игры: ru — русский, en — английский; выбор запоминается
-  -h, --help      показать эту справку и выйти
-  -v, --version   показать версию и лицензию и выйти
-
-Игра понимает и стандартные параметры программ Qt, например -platform, -style и -reverse.
-</source>
-        <translation>Usage: deltsar [OPTION]... [FILE.dlr]
-Deltsar is a turn-based economic game about the life of a businessman.
-With a FILE the game begins with the game saved in it, without questions.
-
-Options:
-  --continue      continue the last game: load the newest autosave
-  --lang LANG     the game&apos;s language: ru for Russian, en for English; the choice is remembered
-  -h, --help      show this help and exit
-  -v, --version   show the version and the licence and exit
-
-The game also understands the standard options of Qt programs, such as -platform, -style and -reverse.
-</translation>
-    </message>
-    <message>
         <source>Подробнее: deltsar --help</source>
         <translation>More: deltsar --help</translation>
     </message>
@@ -482,16 +460,44 @@ The game also understands the standard options of Qt programs, such as -platform
         <translation>deltsar: unknown language “%1”; the game speaks ru and en</translation>
     </message>
     <message>
-        <source>deltsar: после «--lang» нужен язык: ru или en</source>
-        <translation>deltsar: “--lang” needs a language: ru or en</translation>
-    </message>
-    <message>
         <source>Дельцарь %1</source>
-        <translation>Deltsar %1</translation>
+        <translation>Dealtsar %1</translation>
     </message>
     <message>
         <source>deltsar: неизвестный параметр «%1»</source>
         <translation>deltsar: unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>Использование: deltsar [ПАРАМЕТР]... [ФАЙЛ.dlr]
+Дельцарь — пошаговая экономическая игра о жизни делового человека.
+С ФАЙЛОМ игра начинается с записанной в нём игры, без вопросов.
+
+Параметры:
+  --continue      продолжить последнюю игру: загрузить самое новое автосохранение
+  --lang ЯЗЫК     язык игры: ru — русский, en — английский, auto — язык рабочего стола;
+                  выбор запоминается
+  -h, --help      показать эту справку и выйти
+  -v, --version   показать версию и лицензию и выйти
+
+Игра понимает и стандартные параметры программ Qt, например -platform, -style и -reverse.
+</source>
+        <translation>Usage: deltsar [OPTION]... [FILE.dlr]
+Dealtsar is a turn-based economic game about the life of a businessman.
+Given a FILE, the game starts from the game saved in it, without asking any questions.
+
+Options:
+  --continue      carry on with the last game: load the newest autosave
+  --lang LANG     the game&apos;s language: ru for Russian, en for English, auto for the
+                  desktop&apos;s language; the choice is remembered
+  -h, --help      show this help and exit
+  -v, --version   show the version and the licence and exit
+
+The game also understands the standard options of Qt programs, such as -platform, -style and -reverse.
+</translation>
+    </message>
+    <message>
+        <source>deltsar: после «--lang» нужен язык: ru, en или auto</source>
+        <translation>deltsar: “--lang” needs a language: ru, en or auto</translation>
     </message>
 </context>
 <context>
@@ -510,7 +516,7 @@ The game also understands the standard options of Qt programs, such as -platform
     </message>
     <message>
         <source>RussianOIL - Все спились и не пошли на работу (в России так часто бывает)</source>
-        <translation>RussianOIL - Everyone got drunk and skipped work (a Russian classic)</translation>
+        <translation>RussianOIL - Everyone got drunk and skipped work (it happens a lot in Russia)</translation>
     </message>
     <message>
         <source>RussianOIL - Белорусы опять расковыряли трубу по которой течёт нефть</source>
@@ -538,7 +544,7 @@ The game also understands the standard options of Qt programs, such as -platform
     </message>
     <message>
         <source>Gramada - Генеральный директор компании умер, авторитет компании подорван</source>
-        <translation>Gramada - The CEO has died, and the company&apos;s name with him</translation>
+        <translation>Gramada - The chief executive has died, and the company&apos;s standing has died with him</translation>
     </message>
     <message>
         <source>Gramada - Один из филиалов был взорван комуннистами</source>
@@ -566,19 +572,19 @@ The game also understands the standard options of Qt programs, such as -platform
     </message>
     <message>
         <source>Kodak - Акции дешевеют из-за низкого спроса фотопоратов</source>
-        <translation>Kodak - Shares slide as nobody wants cameras</translation>
+        <translation>Kodak - Shares slide as nobody wants cameras any more</translation>
     </message>
     <message>
         <source>Kodak - Террористы расстреляли магазин Kodak, уменьшилась посещаемость</source>
-        <translation>Kodak - Terrorists shot up a Kodak shop, fewer customers now</translation>
+        <translation>Kodak - Terrorists shot up a Kodak shop; fewer customers now</translation>
     </message>
     <message>
         <source>Kodak - Вывеска компании свалилась на мимо проходящего прохожего, уменьшилась посещаемость</source>
-        <translation>Kodak - The company&apos;s sign fell on a passer-by, fewer customers now</translation>
+        <translation>Kodak - The company&apos;s sign fell on a passer-by; fewer customers now</translation>
     </message>
     <message>
         <source>Microsoft - Компания опорафинилась по ошибке Бобба Кнопкинса</source>
-        <translation>Microsoft - The company blew it, thanks to Bobb Knopkins</translation>
+        <translation>Microsoft - The company has made a fool of itself, thanks to Bobb Knopkins</translation>
     </message>
     <message>
         <source>Microsoft - Очередная версия Windows окозалась неудачной</source>
@@ -586,7 +592,7 @@ The game also understands the standard options of Qt programs, such as -platform
     </message>
     <message>
         <source>Microsoft - Бобб Кнопкинс напился и целый день волялся в кустах, авторитет компании уменьшился</source>
-        <translation>Microsoft - Bobb Knopkins got drunk and spent all day in the bushes, the company looks bad</translation>
+        <translation>Microsoft - Bobb Knopkins got drunk and spent all day lying in the bushes; the company looks bad</translation>
     </message>
     <message>
         <source>Microsoft - Компанию в какой раз обвинили в мошенничестве</source>
@@ -630,7 +636,7 @@ The game also understands the standard options of Qt programs, such as -platform
     </message>
     <message>
         <source>CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость</source>
-        <translation>CocaCola - Someone got poisoned by cola again, sales are down</translation>
+        <translation>CocaCola - Someone has been poisoned by cola again; sales are down</translation>
     </message>
     <message>
         <source>CocaCola - Цены на акции снижаются</source>
@@ -654,11 +660,11 @@ The game also understands the standard options of Qt programs, such as -platform
     </message>
     <message>
         <source>Microsystem - Местная мафия убила пару сотрудников, понизился авторитет компании</source>
-        <translation>Microsystem - The local mob killed a couple of staff, the company looks bad</translation>
+        <translation>Microsystem - The local mob killed a couple of staff; the company looks bad</translation>
     </message>
     <message>
         <source>Creative - Директор компании изнасиловал секретаршу, понизился авторитет компании</source>
-        <translation>Creative - The director assaulted his secretary, the company looks bad</translation>
+        <translation>Creative - The director assaulted his secretary; the company looks bad</translation>
     </message>
     <message>
         <source>Creative - Компания погарела на выгодном дельце</source>
@@ -703,8 +709,8 @@ The game also understands the standard options of Qt programs, such as -platform
         <source>Дельцарь 3.0 — экономическая игра о жизни делового человека.
 Игру придумала и сделала команда разработчиков «Дельцаря» в 2026 году.
 Вопросы, замечания и пожелания присылайте по адресу deltsar@example.org</source>
-        <translation>Deltsar 3.0 — an economic game about the life of a businessman.
-Dreamt up and made by the Deltsar development team in 2026.
+        <translation>Dealtsar 3.0 — an economic game about the life of a businessman.
+Dreamt up and made by the Dealtsar development team in 2026.
 Send questions, remarks and wishes to deltsar@example.org</translation>
     </message>
     <message>
@@ -716,7 +722,7 @@ The program is distributed freely and without any warranty.</translation>
     <message>
         <source>Дельцарь — свободная программа: её можно распространять и изменять
 по лицензии GPL-3.0-or-later. Гарантий на неё нет никаких.</source>
-        <translation>Deltsar is free software: you may share and change it
+        <translation>Dealtsar is free software: you may share and change it
 under the GPL-3.0-or-later licence. It comes with no warranty at all.</translation>
     </message>
 </context>
@@ -872,7 +878,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>У вас денег просто кучами</source>
-        <translation>Sure, you&apos;ve got money to burn</translation>
+        <translation>Money to burn, have you?</translation>
     </message>
     <message>
         <source>Купить мотоцикл</source>
@@ -964,7 +970,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Нету бабак</source>
-        <translation>No dough</translation>
+        <translation>Skint</translation>
     </message>
     <message>
         <source>Нанять адвоката</source>
@@ -976,7 +982,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Вам что одной охраны мало?</source>
-        <translation>One set of guards isn&apos;t enough?</translation>
+        <translation>Aren&apos;t your guards enough for you?</translation>
     </message>
     <message>
         <source>Мало денег</source>
@@ -1022,7 +1028,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Можете похлопать себя по плечу вы прошли игру до конца</source>
-        <translation>Pat yourself on the back, you&apos;ve beaten the game</translation>
+        <translation>Give yourself a pat on the back: you&apos;ve beaten the game</translation>
     </message>
     <message>
         <source>Конец</source>
@@ -1030,11 +1036,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Присылайте свои пожелания по E-mail&apos;у %1</source>
-        <translation>Send us your wishes by e-mail: %1</translation>
+        <translation>Send us your wishes by email: %1</translation>
     </message>
     <message>
         <source>Шлите</source>
-        <translation>Write in</translation>
+        <translation>Write to us</translation>
     </message>
 </context>
 <context>
@@ -1049,11 +1055,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>У вас 100% акций, больше их быть не может</source>
-        <translation>You own 100% of it, there is no more to own</translation>
+        <translation>You hold 100% of it; there can be no more</translation>
     </message>
     <message>
         <source>У вас уже есть</source>
-        <translation>Got it all</translation>
+        <translation>You hold it all</translation>
     </message>
     <message>
         <source>Нет наличных</source>
@@ -1065,18 +1071,18 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>У вас 0% акций, меньше их быть не может</source>
-        <translation>You own 0% of it, there is no less to own</translation>
+        <translation>You hold 0% of it; there can be no less</translation>
     </message>
     <message>
         <source>У вас их нет</source>
-        <translation>None left</translation>
+        <translation>None to sell</translation>
     </message>
 </context>
 <context>
     <name>exchange_rows</name>
     <message>
         <source>Мечта</source>
-        <translation>Mechta</translation>
+        <translation>CocaCola</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1247,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>game_over</name>
     <message>
         <source>О программе</source>
-        <translation>About</translation>
+        <translation>Game over</translation>
     </message>
     <message>
         <source>Начать сначала</source>
@@ -1260,7 +1266,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>grafiki</name>
     <message>
         <source>Наличные за сезон</source>
-        <translation>Cash this season</translation>
+        <translation>Cash over the season</translation>
     </message>
     <message>
         <source>Вклад в банке</source>
@@ -1304,7 +1310,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Сохранить таблицу…</source>
-        <translation>Save table…</translation>
+        <translation>Save as table…</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -1340,7 +1346,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Сохранить все сезоны таблицей для электронных таблиц</source>
-        <translation>Save every season as a table for your spreadsheet</translation>
+        <translation>Save every season as a table a spreadsheet opens</translation>
     </message>
     <message>
         <source>Закрыть графики</source>
@@ -1372,7 +1378,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Запись не подтверждена</source>
-        <translation>Write not confirmed</translation>
+        <translation>Save not confirmed</translation>
     </message>
     <message>
         <source>Таблица не сохранилась: %1</source>
@@ -1400,12 +1406,16 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Выход</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>HELP2</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>help_text</name>
     <message>
         <source>Цель игры — собрать 10.000.000 у.е. и достичь высшего положения в обществе — звания ДЕЛЬЦАРЬ. Для этого обзаведитесь имуществом (мотоциклом, машиной, квартирой и так далее), а затем с помощью адвоката раз в 4 года поднимайтесь по служебной лестнице. Деньги зарабатываются торговлей акциями, покупкой бара или забегаловки, а если повезёт — выигрышем в казино. Если у вас появятся вопросы, пишите нам: %1</source>
-        <translation>The aim of the game is to pile up 10,000,000$ and reach the very top of society: the title of DELTSAR. To get there, acquire some property (a motorbike, a car, a flat and so on), then, with the help of a lawyer, climb the career ladder once every 4 years. Money is made by trading shares, by buying a bar or a diner and, if luck smiles on you, by winning at the casino. If you have any questions, write to us: %1</translation>
+        <translation>The aim of the game is to make $10,000,000 and reach the very top of society: the title of DEALTSAR. To get there, acquire some property (a motorbike, a car, a flat and so on), then, with the help of a lawyer, climb the career ladder once every 4 years. Money is made by trading shares, by buying a bar or a diner and, if luck smiles on you, by winning at the casino. If you have any questions, write to us: %1</translation>
     </message>
     <message>
         <source>А теперь подробнее.</source>
@@ -1413,7 +1423,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>КАК ЗАРАБОТАТЬ 10.000.000 $.</source>
-        <translation>HOW TO MAKE 10,000,000$.</translation>
+        <translation>HOW TO MAKE $10,000,000.</translation>
     </message>
     <message>
         <source>Для зданий (бар, забегаловка, дом, отели на три, четыре и пять звёзд, аэропорт, фабрика и завод) нужны рабочие и деньги. Рабочие нужны только для постройки: когда здание куплено, их можно продать, чтобы сократить расходы. Но помните, что здания окупаются только примерно за 10 лет. Выгоднее всего акции: покупайте их помногу, но не всех компаний подряд, ведь не все компании продержатся. Ссуду в банке берите только тогда, когда без неё не обойтись.</source>
@@ -1433,11 +1443,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>КАК СТАТЬ ДЕЛЬЦАРЁМ.</source>
-        <translation>HOW TO BECOME A DELTSAR.</translation>
+        <translation>HOW TO BECOME A DEALTSAR.</translation>
     </message>
     <message>
         <source>Сначала наймите адвоката: у вас появится кнопка «Подняться по служебной лестнице». Избирательная комиссия собирается раз в 4 года. Ступени лестницы: «Обычный человек», «Барыга», «Валютчик», «Перекупщик», «Предприниматель», и на самом верху — ДЕЛЬЦАРЬ.</source>
-        <translation>First hire a lawyer: a “Climb the career ladder” button will appear. The election committee sits once every 4 years. The rungs of the ladder: “Average Joe”, “Hustler”, “Money changer”, “Middleman”, “Entrepreneur”, and at the very top, DELTSAR.</translation>
+        <translation>First hire a lawyer: a “Climb the career ladder” button will appear. The election committee sits once every 4 years. The rungs of the ladder: “Ordinary person”, “Wheeler-dealer”, “Money changer”, “Middleman”, “Entrepreneur” and, at the very top, DEALTSAR.</translation>
     </message>
     <message>
         <source>Обсудим ещё несколько немаловажных проблем.</source>
@@ -1449,7 +1459,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Когда вы наймёте врача, появятся три новые кнопки: «Уровень здоровья», «Консультация у врача» и «Срочная госпитализация 100.000$». Первая показывает уровень здоровья. При уровне от -5 до -1 жизнь становится короче, а при -5 смерть может прийти в любую минуту. Врач восстанавливает здоровье, хотя и не очень действенно. Здоровье портится оттого, что вас бьют и грабят на улице; от этого защищает охрана. Вторая кнопка скажет, сколько лет вы ещё проживёте. Третья за 100.000 у.е. поднимает здоровье на 2 пункта; злоупотреблять ею не стоит.</source>
-        <translation>Once you hire a doctor, two new buttons appear: “See the doctor” and “Emergency care 100000$”. The first tells you your level of health and how many more years you have to live. At a level from -5 to -1 your life gets shorter, and at -5 death may come at any minute. The doctor restores your health, if not very effectively. Your health suffers when you are beaten up and robbed in the street; the guards protect you from that. The second raises your health by 2 points for that price; better not make a habit of it.</translation>
+        <translation>Once you hire a doctor, two new buttons appear: “See the doctor” and “Emergency care $100,000”. The first tells you your level of health and how many more years you have to live. At a level from -5 to -1 your life gets shorter, and at -5 death may come at any minute. The doctor restores your health, if not very effectively. Your health suffers when you are beaten up and robbed in the street; the guards protect you from that. The second raises your health by 2 points for that price; better not make a habit of it.</translation>
     </message>
     <message>
         <source>Казино.</source>
@@ -1469,7 +1479,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>ГРАФИКИ. Кнопка «Графики» на главном экране (или щелчок по маленькому графику рядом с ней) показывает ваши деньги и стоимость компаний по сезонам, а также итоги каждого сезона: откуда пришли и куда ушли наличные. Графики начинаются заново после загрузки сохранённой игры и после новой игры.</source>
-        <translation>CHARTS. The “Charts” button on the main screen (or a click on the small chart beside it) shows your money and the companies&apos; values season by season, as well as each season&apos;s results: where the cash came from and where it went. The charts start afresh after a saved game is loaded and after a new game.</translation>
+        <translation>CHARTS. The “Charts” button on the main screen (or a click on the small chart beside it) shows your money and the companies&apos; values season by season, as well as each season&apos;s results: where the cash came from and where it went. The charts are saved with the game and come back when it is loaded; a new game starts them afresh.</translation>
+    </message>
+    <message>
+        <source>КЛАВИШИ. На главном экране, где бы ни был фокус: Ctrl+Enter — «Конец сезона», F1 — помощь, F2 — «Куп./Прод.», F3 — «Биржа», F4 — «Банк», F5 — «Графики», Ctrl+S — «Save», Ctrl+O — «Load». Tab переходит от кнопки к кнопке, Enter и пробел нажимают выбранную, Escape закрывает экран. Щелчок правой кнопкой по главному экрану и «Все экраны в одном окне» открывают экраны вкладками рядом с главным, в одном окне; снятая отметка возвращает им отдельные окна.</source>
+        <translation>KEYS. On the main screen, wherever the focus is: Ctrl+Enter is “End of season”, F1 the help, F2 “Buy/Sell”, F3 “Stock exchange”, F4 “Bank”, F5 “Charts”, Ctrl+S “Save”, Ctrl+O “Load”. Tab moves from button to button, Enter and Space press the chosen one, Escape closes a screen. A right click on the main screen and “All screens in one window” open the screens as tabs beside the main screen, in one window; clearing the mark gives them windows of their own again.</translation>
     </message>
 </context>
 <context>
@@ -1487,7 +1501,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>% %1</source>
-        <translation>% %1</translation>
+        <translation>%1 stake %</translation>
     </message>
     <message>
         <source>Год</source>
@@ -1495,7 +1509,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Номер сезона</source>
-        <translation>Season no.</translation>
+        <translation>Season number</translation>
     </message>
     <message>
         <source>Наличные</source>
@@ -1550,7 +1564,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Вам же сказано &apos;Экстренная госпитализация&apos;, а у вас здоровья по максимому</source>
-        <translation>It said &apos;Emergency care&apos;, and your health is already maxed out</translation>
+        <translation>It said “Emergency care”, and your health is already at its best</translation>
     </message>
     <message>
         <source>Читать надо</source>
@@ -1704,7 +1718,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Игра оставлена по «Выходу»: в зал славы она войдёт, только если вы её внесёте.</source>
-        <translation>You left the game by “Quit”: it goes into the Hall of Fame only if you put it there.</translation>
+        <translation>You quit this game: it goes into the Hall of Fame only if you enter it there.</translation>
     </message>
     <message>
         <source>В зал славы игра не вошла: десять лучших игр этой сложности богаче.</source>
@@ -1712,7 +1726,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Игра вошла в зал славы: %1-е место. Записать зал не удалось: %2.</source>
-        <translation>The game made the Hall of Fame at No. %1. The Hall of Fame could not be saved: %2.</translation>
+        <translation>The game made the Hall of Fame at No. %1, but the Hall of Fame could not be saved: %2.</translation>
     </message>
     <message>
         <source>Игра вошла в зал славы: %1-е место.</source>
@@ -1724,7 +1738,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Внести в зал славы</source>
-        <translation>Add to Hall of Fame</translation>
+        <translation>Enter in the Hall</translation>
     </message>
     <message>
         <source>Графики</source>
@@ -1814,10 +1828,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>See the doctor</translation>
     </message>
     <message>
-        <source>Экстренная госпитализация 100000$</source>
-        <translation>Emergency care 100000$</translation>
-    </message>
-    <message>
         <source>Выход</source>
         <translation>Quit</translation>
     </message>
@@ -1851,15 +1861,15 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Завершить текущий сезон (турн)</source>
-        <translation>End the current season (your turn)</translation>
+        <translation>End the current season and your turn</translation>
     </message>
     <message>
         <source>Тут можно купить всё что нужно дельцарю</source>
-        <translation>Everything a deltsar could ever need, for sale</translation>
+        <translation>Everything a dealtsar could ever need, for sale</translation>
     </message>
     <message>
         <source>Здесь вы будете куплять/продовать акции различных компаний</source>
-        <translation>Where you&apos;ll be buyin&apos; and sellin&apos; shares of all sorts of companies</translation>
+        <translation>Where you&apos;ll be buying and selling shares in all sorts of companies</translation>
     </message>
     <message>
         <source>Здесь вы можете взять ссуду или сдать деньги под проценеты</source>
@@ -1907,7 +1917,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Ваша наличность (&apos;живые деньги&apos;)</source>
-        <translation>Your money in hand (&apos;cold hard cash&apos;)</translation>
+        <translation>Your money in hand (“cold hard cash”)</translation>
     </message>
     <message>
         <source>Стоимость всей вашей недвижимости</source>
@@ -1931,11 +1941,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Ваш баланс</source>
-        <translation>Your balance</translation>
+        <translation>Your fortune</translation>
     </message>
     <message>
         <source>Текущее время года и сезон </source>
-        <translation>The current season and year </translation>
+        <translation>The current season and year</translation>
     </message>
     <message>
         <source>Ваше состояние за последние сезоны; щёлкните, чтобы открыть графики</source>
@@ -1947,7 +1957,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Дельцарь 3.0</source>
-        <translation>Deltsar 3.0</translation>
+        <translation>Dealtsar 3.0</translation>
     </message>
     <message>
         <source>Подсказка</source>
@@ -1965,13 +1975,13 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Начата новая игра; прежняя игра сохранена автоматически в папку autosave</source>
         <translation>A new game has begun; the previous game was autosaved in the folder autosave</translation>
     </message>
+    <message>
+        <source>Экстренная госпитализация %1</source>
+        <translation>Emergency care %1</translation>
+    </message>
 </context>
 <context>
     <name>kapitor_band</name>
-    <message>
-        <source>Состояние за последние %1 сезонов</source>
-        <translation>Fortune over the last %1 seasons</translation>
-    </message>
     <message>
         <source>Состояние за последние сезоны</source>
         <translation>Fortune over the last seasons</translation>
@@ -1979,6 +1989,13 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Графики</source>
         <translation>Charts</translation>
+    </message>
+    <message numerus="yes">
+        <source>Состояние за последние %n сезонов</source>
+        <translation>
+            <numerusform>Fortune over the last %n season</numerusform>
+            <numerusform>Fortune over the last %n seasons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2042,18 +2059,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Buy</translation>
     </message>
     <message>
-        <source>Купить %1 фишек за %2</source>
-        <translation>Buy %1 chips for %2</translation>
-    </message>
-    <message>
-        <source>Куплено наборов по %1 фишек</source>
-        <translation>Sets of %1 chips bought</translation>
-    </message>
-    <message>
-        <source>Фишек в наборах по %1 фишек</source>
-        <translation>Chips in sets of %1</translation>
-    </message>
-    <message>
         <source>Всего фишек</source>
         <translation>Chips in all</translation>
     </message>
@@ -2063,26 +2068,47 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Строка внизу</source>
-        <translation>Bottom line</translation>
+        <translation>Hint line</translation>
     </message>
     <message>
         <source>Денег:</source>
         <translation>Cash:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Купить %n фишек за %1</source>
+        <translation>
+            <numerusform>Buy %n chip for %1</numerusform>
+            <numerusform>Buy %n chips for %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Куплено наборов по %n фишек</source>
+        <translation>
+            <numerusform>Sets of %n chip bought</numerusform>
+            <numerusform>Sets of %n chips bought</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Фишек в наборах по %n фишек</source>
+        <translation>
+            <numerusform>Chips in sets of %n</numerusform>
+            <numerusform>Chips in sets of %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ladder</name>
     <message>
         <source>Обычный человек</source>
-        <translation>Average Joe</translation>
+        <translation>Ordinary person</translation>
     </message>
     <message>
         <source>Барыга</source>
-        <translation>Hustler</translation>
+        <translation>Wheeler-dealer</translation>
     </message>
     <message>
         <source>Теперь вы барыга</source>
-        <translation>You&apos;re a hustler now</translation>
+        <translation>You&apos;re a wheeler-dealer now</translation>
     </message>
     <message>
         <source>Валютчик</source>
@@ -2110,18 +2136,18 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Дельцарь</source>
-        <translation>Deltsar</translation>
+        <translation>Dealtsar</translation>
     </message>
     <message>
         <source>Теперь вы ДЕЛЬЦАРЬ</source>
-        <translation>You&apos;re a DELTSAR now</translation>
+        <translation>You&apos;re a DEALTSAR now</translation>
     </message>
 </context>
 <context>
     <name>lifespan</name>
     <message>
         <source>Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли</source>
-        <translation>Either you&apos;re too broke for a doctor or too stingy, but either way you died</translation>
+        <translation>Either you couldn&apos;t afford a doctor or you were too stingy; either way, you died</translation>
     </message>
     <message>
         <source>Смерть</source>
@@ -2152,7 +2178,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Лохотрон стоимость - 5 фишек</source>
-        <translation>Sucker machine - 5 chips a go</translation>
+        <translation>Sucker machine: 5 chips a go</translation>
     </message>
     <message>
         <source>!!!Вы выиграли!!!:-)</source>
@@ -2187,7 +2213,18 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>main</name>
     <message>
         <source>Дельцарь</source>
-        <translation>Deltsar</translation>
+        <translation>Dealtsar</translation>
+    </message>
+</context>
+<context>
+    <name>money</name>
+    <message>
+        <source>%1$</source>
+        <translation>$%1</translation>
+    </message>
+    <message>
+        <source>Все экраны в одном окне</source>
+        <translation>All screens in one window</translation>
     </message>
 </context>
 <context>
@@ -2239,10 +2276,6 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Casino entrance</translation>
     </message>
     <message>
-        <source>Заплатите за вход 500$</source>
-        <translation>Pay 500$ to get in</translation>
-    </message>
-    <message>
         <source>Заплатить</source>
         <translation>Pay</translation>
     </message>
@@ -2255,16 +2288,27 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Leave</translation>
     </message>
     <message>
-        <source>У вас нет 500$</source>
-        <translation>You don&apos;t have 500$</translation>
-    </message>
-    <message>
         <source>Нет</source>
-        <translation>No dice</translation>
+        <translation>No luck</translation>
     </message>
     <message>
         <source>У вас нет охраны</source>
         <translation>You have no guards</translation>
+    </message>
+    <message>
+        <source>Заплатите за вход %1</source>
+        <translation>Pay %1 to get in</translation>
+    </message>
+    <message>
+        <source>У вас нет %1</source>
+        <translation>You don&apos;t have %1</translation>
+    </message>
+</context>
+<context>
+    <name>player_name</name>
+    <message>
+        <source>«%1» %2</source>
+        <translation>“%1” %2</translation>
     </message>
 </context>
 <context>
@@ -2294,7 +2338,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>report</name>
     <message>
         <source>Итоги сезона:</source>
-        <translation>Season results:</translation>
+        <translation>Season results</translation>
     </message>
     <message>
         <source>Итоги сезона: %1 %2</source>
@@ -2312,11 +2356,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>save_format</name>
     <message>
         <source>здесь должно стоять целое число</source>
-        <translation>a whole number belongs here</translation>
+        <translation>a whole number was expected here</translation>
     </message>
     <message>
         <source>число вне пределов от %1 до %2</source>
-        <translation>the number is outside %1 to %2</translation>
+        <translation>the number is not between %1 and %2</translation>
     </message>
     <message>
         <source>в тексте есть управляющие символы</source>
@@ -2324,7 +2368,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>здесь должно стоять True или False</source>
-        <translation>True or False belongs here</translation>
+        <translation>True or False was expected here</translation>
     </message>
     <message>
         <source>файл слишком велик для записанной игры</source>
@@ -2426,7 +2470,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Выбирете файл игры из списка:</source>
-        <translation>Pick a game file from the list:</translation>
+        <translation>Pick a saved game from the list:</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -2447,6 +2491,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Не удалось прочитать папку %1 (%2)</source>
         <translation>Could not read the folder %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Соранить игру</source>
+        <comment>load</comment>
+        <translation>Load game</translation>
     </message>
 </context>
 <context>
@@ -2519,7 +2568,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Ваша норма: %1</source>
-        <translation>Your limit: %1</translation>
+        <translation>Your limit: $%1</translation>
     </message>
     <message>
         <source>Норма кредита</source>
@@ -2527,19 +2576,22 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Вы уже ДЕЛЬЦАРЬ</source>
-        <translation>You&apos;re a DELTSAR already</translation>
+        <translation>You&apos;re a DEALTSAR already</translation>
     </message>
     <message>
         <source>Предел</source>
         <translation>Top rank</translation>
     </message>
     <message>
-        <source>Перерыв в избирательстве 4 года, вам осталось ждать: %1</source>
-        <translation>The election committee sits every 4 years; years left to wait: %1</translation>
-    </message>
-    <message>
         <source>Ждёмс</source>
         <translation>Hang on</translation>
+    </message>
+    <message numerus="yes">
+        <source>Перерыв в избирательстве 4 года, вам осталось ждать: %n</source>
+        <translation>
+            <numerusform>The election committee sits every 4 years: %n more year to wait</numerusform>
+            <numerusform>The election committee sits every 4 years: %n more years to wait</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2613,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Зачем вам столько?</source>
-        <translation>What do you need so many for?</translation>
+        <translation>Whatever do you need so many for?</translation>
     </message>
     <message>
         <source>Зачем?</source>
@@ -2584,7 +2636,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>startup</name>
     <message>
         <source>Автосохранённых игр нет: начата новая игра</source>
-        <translation>There are no autosaved games: a new game has begun</translation>
+        <translation>There are no autosaved games, so a new game has begun</translation>
     </message>
     <message>
         <source>deltsar: игре нужен графический рабочий стол; запустите её в сеансе X11 или Wayland (там заданы переменные DISPLAY или WAYLAND_DISPLAY)</source>
@@ -2658,7 +2710,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <name>street_incidents</name>
     <message>
         <source>Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)</source>
-        <translation>You took a decent beating, your health went down (Health:-1)</translation>
+        <translation>You took quite a beating and your health went down (Health: -1)</translation>
     </message>
     <message>
         <source>Драка</source>
@@ -2666,11 +2718,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Вас круто побили (Здоровье:-2)</source>
-        <translation>You got beaten up badly (Health:-2)</translation>
+        <translation>You got badly beaten up (Health: -2)</translation>
     </message>
     <message>
         <source>Какой-то мальчишка выхватил у вас бумажник и смотался (Наличные:-3000)</source>
-        <translation>Some kid snatched your wallet and ran off (Cash:-3000)</translation>
+        <translation>Some kid snatched your wallet and ran off (Cash: -$3,000)</translation>
     </message>
     <message>
         <source>Украли деньги</source>
@@ -2678,11 +2730,11 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)</source>
-        <translation>Some kid snatched your briefcase and ran off (Cash:-5000)</translation>
+        <translation>Some kid snatched your briefcase and ran off (Cash: -$5,000)</translation>
     </message>
     <message>
         <source>Вас ограбили (Наличные:-7000)</source>
-        <translation>You&apos;ve been mugged (Cash:-7000)</translation>
+        <translation>You&apos;ve been mugged (Cash: -$7,000)</translation>
     </message>
     <message>
         <source>Вас подвело здоровье</source>
@@ -2780,7 +2832,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>что Вы больше %1 не проживёте</source>
-        <translation>you won&apos;t live past %1</translation>
+        <translation>that you won&apos;t live past %1.</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ std::string Chart::readout_text(std::size_t index) const {
     std::string text = points().at(index);
     for (const ChartSeries& line : series()) {
         if (line.visible && index < line.values.size())
-            text += "\n" + line.name + ": " + base::number_text(std::llround(line.values[index]));
+            text += "\n" + line.name + ": " + base::figure_text(std::llround(line.values[index]));
     }
     return text;
 }
@@ -102,10 +102,10 @@ std::string Chart::summary_text() const {
         const auto [low, high] = std::minmax_element(line.values.begin(), line.values.end());
         text += "\n" + words::say("chart", "%1: первое %2, последнее %3, наименьшее %4, наибольшее %5")
                            .arg(line.name)
-                           .arg(base::number_text(std::llround(line.values.front())))
-                           .arg(base::number_text(std::llround(line.values.back())))
-                           .arg(base::number_text(std::llround(*low)))
-                           .arg(base::number_text(std::llround(*high)))
+                           .arg(base::figure_text(std::llround(line.values.front())))
+                           .arg(base::figure_text(std::llround(line.values.back())))
+                           .arg(base::figure_text(std::llround(*low)))
+                           .arg(base::figure_text(std::llround(*high)))
                            .str();
     }
     return text;
@@ -126,23 +126,17 @@ namespace {
 
 constexpr std::int64_t kMillion = 1000000;
 constexpr std::int64_t kHundredth = kMillion / 100;
-constexpr const char* kThinSpace = "\u2009";
 
+// The axes set every figure in groups, in the marks of the player's language.
 std::string grouped(std::int64_t n) {
-    const std::string digits = std::to_string(n < 0 ? -n : n);
-    std::string text = n < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += kThinSpace;
-        text += digits[i];
-    }
-    return text;
+    return base::grouped_text(n, base::thousands_mark());
 }
 
 std::string millions(std::int64_t n) {
     const std::int64_t hundredths = (n < 0 ? -n : n) / kHundredth;
     std::string text = (n < 0 ? "-" : "") + grouped(hundredths / 100);
     if (const std::int64_t cents = hundredths % 100; cents != 0) {
-        text += "," + std::to_string(cents / 10);
+        text += std::string(base::decimal_mark()) + std::to_string(cents / 10);
         if (cents % 10 != 0) text += std::to_string(cents % 10);
     }
     return words::say("chart", "%1 млн").arg(text);

@@ -79,7 +79,7 @@ TextField::TextField(Form& form, std::string name, Rect rect, Control* container
 const std::string& TextField::text() const {
     form().bring_up_to_date();
     if (text_pending_) {
-        text_ = base::number_text(*shown_number_);
+        text_ = base::figure_text(*shown_number_);
         text_pending_ = false;
     }
     return text_;
@@ -97,7 +97,7 @@ void TextField::set_text(std::string text) {
 void TextField::set_number(std::int64_t number) {
     form().bring_up_to_date();
     if (shown_number_ == number) return;
-    if (!shown_number_ && text() == base::number_text(number)) {
+    if (!shown_number_ && text() == base::figure_text(number)) {
         shown_number_ = number;
         return;
     }
@@ -123,14 +123,11 @@ void CheckBox::set_checked(bool checked) {
     if (checked_ == checked) return;
     checked_ = checked;
     changed();
-    raise(on_click);
 }
 
 void CheckBox::player_click() {
-    const bool outer = in_player_click_;
-    in_player_click_ = true;
     set_checked(!checked_);
-    in_player_click_ = outer;
+    raise(on_click);
 }
 
 OptionButton::OptionButton(Form& form, std::string name, Rect rect, Control* container, std::string caption)

@@ -168,17 +168,16 @@ class CheckBox : public Control {
     CheckBox(Form& form, std::string name, Rect rect, Control* container, std::string caption);
     const std::string& caption() const { return caption_; }
     bool checked() const { return checked_; }
+    // The mark as the game shows it: a change from code raises no Click, so showing never acts.
     void set_checked(bool checked);
 
     std::function<void()> on_click;
+    // The player's click flips the mark, then raises Click.
     void player_click();
-    // True while the Click raised by a player's click runs, false for a change of the mark from code.
-    bool in_player_click() const { return in_player_click_; }
 
   private:
     std::string caption_;
     bool checked_ = false;
-    bool in_player_click_ = false;
 };
 
 // Option buttons sharing a container select one at a time.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "base/say.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string code(char32_t c) {
 // around a right-to-left letter.
 std::string shown(char32_t c) {
     if (!visible(c)) return code(c);
-    return "«" + QString::fromUcs4(&c, 1).toStdString() + "» " + code(c);
+    return words::say("player_name", "«%1» %2").arg(QString::fromUcs4(&c, 1).toStdString()).arg(code(c));
 }
 
 }  // namespace

@@ -1,35 +1,156 @@
 #include "ui/settings_file.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "ui/files/file_reader.h"
+#include "ui/files/file_writer.h"
+#include "ui/user_places.h"
 
 namespace ui {
 
-std::string settings_file_path() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QFile::encodeName(QDir(folder).filePath("org.example.deltsar.conf")).toStdString();
-}
-
 namespace {
 
-QString settings_file() {
-    return QFile::decodeName(QByteArray::fromStdString(settings_file_path()));
+// The windows' places, the language and the folder of the saves fill a few kilobytes at most.
+constexpr std::size_t kLargestSettings = 256 * 1024;
+
+// How long a change waits for another game's change of the same file.
+constexpr auto kLockWait = std::chrono::milliseconds(500);
+
+void set_aside(const std::string& path) {
+    const std::string aside = path + ".damaged";
+    ::unlink(aside.c_str());
+    ::rename(path.c_str(), aside.c_str());
 }
+
+// The bytes of the settings file; nothing for a file that is missing, no regular file or cannot be read.
+QByteArray settings_bytes(const std::string& path) {
+    std::string bytes;
+    if (path.empty() || read_file_start(path, kLargestSettings, bytes)) return {};
+    if (bytes.size() > kLargestSettings) {
+        set_aside(path);
+        return {};
+    }
+    return QByteArray::fromStdString(bytes);
+}
+
+// A private copy of the settings file, in a fresh folder of its own, that Qt's settings work on.
+class PrivateCopy {
+  public:
+    explicit PrivateCopy(const std::string& path) {
+        if (!folder_.isValid()) return;
+        QFile copy(file());
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(settings_bytes(path)) < 0) return;
+        copy.close();
+        settings_.emplace(file(), QSettings::IniFormat);
+        // Qt reads the file, and finds what is wrong with it, at the first look into it.
+        settings_->allKeys();
+        if (settings_->status() == QSettings::NoError) return;
+        // A file that holds no settings is kept for the player to look at, and the game starts afresh.
+        set_aside(path);
+        settings_.reset();
+        QFile::remove(file());
+        settings_.emplace(file(), QSettings::IniFormat);
+    }
+    QSettings* settings() { return settings_ ? &*settings_ : nullptr; }
+    // What the settings hold now, as their file would.
+    std::optional<std::string> bytes() {
+        settings_->sync();
+        if (settings_->status() != QSettings::NoError) return std::nullopt;
+        QFile copy(file());
+        if (!copy.exists()) return std::string();
+        if (!copy.open(QIODevice::ReadOnly)) return std::nullopt;
+        return copy.readAll().toStdString();
+    }
+
+  private:
+    QString file() const { return folder_.filePath("settings.conf"); }
+    QTemporaryDir folder_;
+    std::optional<QSettings> settings_;
+};
+
+// Holds the lock beside the settings file for as long as it lives, when it could be had within a moment.
+// The lock is a regular file of the game's own: a link, a pipe or a folder of that name is never opened
+// or waited on, and then no lock is had.
+class SettingsLock {
+  public:
+    explicit SettingsLock(const std::string& path) {
+        const std::string name = path + ".lock";
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (!locked()) release();
+    }
+    ~SettingsLock() { release(); }
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    bool locked() const {
+        struct stat info {};
+        if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+        const auto until = std::chrono::steady_clock::now() + kLockWait;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+};
 
 }  // namespace
 
+std::string settings_file_path() {
+    const std::string folder = user_config_place();
+    return folder.empty() ? std::string() : folder + "/org.example.deltsar.conf";
+}
+
+void read_settings(const std::string& path, const std::function<void(QSettings&)>& look) {
+    PrivateCopy copy(path);
+    if (QSettings* settings = copy.settings()) look(*settings);
+}
+
+bool change_settings(const std::string& path, const std::function<void(QSettings&)>& change) {
+    if (path.empty()) return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const SettingsLock lock(path);
+    if (!lock.held()) return false;
+    PrivateCopy copy(path);
+    QSettings* settings = copy.settings();
+    if (!settings) return false;
+    change(*settings);
+    const auto bytes = copy.bytes();
+    return bytes && !write_file(path, *bytes, NamedBy::game);
+}
+
 std::optional<std::string> read_setting(const std::string& key) {
-    const QSettings settings(settings_file(), QSettings::IniFormat);
-    const QVariant value = settings.value(QString::fromStdString(key));
-    if (settings.status() != QSettings::NoError || !value.isValid()) return std::nullopt;
-    return value.toString().toStdString();
+    std::optional<std::string> found;
+    read_settings(settings_file_path(), [&](QSettings& settings) {
+        const QVariant value = settings.value(QString::fromStdString(key));
+        if (value.isValid()) found = value.toString().toStdString();
+    });
+    return found;
 }
 
 void write_setting(const std::string& key, const std::string& value) {
-    QSettings settings(settings_file(), QSettings::IniFormat);
-    settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    change_settings(settings_file_path(), [&](QSettings& settings) {
+        settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    });
 }
 
 }  // namespace ui

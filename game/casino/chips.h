@@ -19,17 +19,16 @@ struct ChipOffer {
     i32 size;
     i32 price;
     std::string_view button;
-    std::string_view price_caption;
     std::string_view drawing;
 };
 
 inline constexpr std::array<ChipOffer, kChipUnits> kChipOffers{{
-    {"5", 5, 20000, "Command1", "20000$", "casino_chips5"},
-    {"10", 10, 35000, "Command2", "35000$", "casino_chips10"},
-    {"30", 30, 100000, "Command3", "100000$", "casino_chips30"},
-    {"50", 50, 150000, "Command4", "150000$", "casino_chips50"},
-    {"60", 60, 190000, "Command5", "190000$", "casino_chips60"},
-    {"100", 100, 300000, "Command6", "300000$", "casino_chips100"},
+    {"5", 5, 20000, "Command1", "casino_chips5"},
+    {"10", 10, 35000, "Command2", "casino_chips10"},
+    {"30", 30, 100000, "Command3", "casino_chips30"},
+    {"50", 50, 150000, "Command4", "casino_chips50"},
+    {"60", 60, 190000, "Command5", "casino_chips60"},
+    {"100", 100, 300000, "Command6", "casino_chips100"},
 }};
 
 inline const ChipOffer& info(ChipUnit unit) {

@@ -10,7 +10,7 @@ using words::say;
 void take_loan(GameState& s, i32 step, Effects& fx) {
     if (std::int64_t{s.kredit} + step > s.normakredita) {
         return fx.message(say("bank_deals", "Больше мы тебе ничего не дадим вот твоя норма: %1")
-                              .arg(base::number_text(s.normakredita)),
+                              .arg(base::figure_text(s.normakredita)),
                           say("bank_deals", "Недадим"));
     }
     const Moved moved(s);

@@ -2,8 +2,8 @@
 
 #include "base/say.h"
 #include "game/deals/money.h"
+#include "game/deals/stake_prices.h"
 #include "game/proverka.h"
-#include "game/season/market.h"
 
 using words::say;
 

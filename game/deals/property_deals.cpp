@@ -40,9 +40,9 @@ void buy_building(GameState& s, BuildingIndex b, Effects& fx) {
     s.nedvizimost = sum(s.nedvizimost, price);
     item.dohod = rounded(static_cast<double>(price) * 8 / 100);
     s.dohod = sum(s.dohod, item.dohod);
-    fx.mark_owned(b, true);
     item.est = 1;
     item.flag = -1;
+    fx.mark_owned(b, true);
     s.normakredita = sum(s.normakredita, d.bonus);
     proverka(s, fx);
 }
@@ -77,9 +77,9 @@ void buy_possession(GameState& s, PossessionIndex p, Effects& fx) {
     s.nalichnie = sum(s.nalichnie, -std::int64_t{price});
     moved.book(s, &Bookings::pokupki);
     s.nedvizimost = sum(s.nedvizimost, price);
-    fx.mark_owned(p, true);
     item.est = 1;
     item.flag = -1;
+    fx.mark_owned(p, true);
     s.normakredita = sum(s.normakredita, d.bonus);
     proverka(s, fx);
 }

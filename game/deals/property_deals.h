@@ -3,8 +3,8 @@
 #include "game/effects.h"
 #include "game/game_state.h"
 
-// Purchases and sales of buildings and possessions on the buy/sell screen. A sale is its box's Click:
-// whoever takes an armed item away clears the box and this runs, as for the player's own click.
+// Purchases and sales of buildings and possessions on the buy/sell screen. A sale is the player's click on
+// the item's box, and an accident's loss of a building.
 void buy_building(GameState& s, BuildingIndex b, Effects& fx);
 void sell_building(GameState& s, BuildingIndex b, Effects& fx);
 void buy_possession(GameState& s, PossessionIndex p, Effects& fx);

@@ -32,10 +32,10 @@ void hire_staff(GameState& s, StaffIndex kind, Effects& fx) {
     const Moved moved(s);
     s.nalichnie = sum(s.nalichnie, -std::int64_t{price});
     moved.book(s, &Bookings::nayom);
-    fx.mark_owned(kind, true);
-    fx.show_staff_buttons(kind, true);
     member.est = 1;
     member.flag = -1;
+    fx.mark_owned(kind, true);
+    fx.show_staff_buttons(kind, true);
     proverka(s, fx);
 }
 

@@ -9,7 +9,7 @@
 #include "base/say.h"
 #include "game/fame/hall_lock.h"
 #include "game/fame/hall_of_fame_text.h"
-#include "game/files/file_reader.h"
+#include "ui/files/file_reader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/fame/hall_of_fame.h"
-#include "game/files/file_writer.h"
+#include "ui/files/file_writer.h"
 
 // The hall of fame as its file holds it.
 struct HallRead {

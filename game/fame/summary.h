@@ -46,5 +46,6 @@ GameSummary summarize(const GameState& s, const History& history, Ending how);
 
 // "Смерть от старости", "Банкротство", "Победа" and the like, as the player reads it.
 std::string ending_name(Ending how);
-// "Легко", "Средне" or "Трудно", as the player reads it.
+// "Легко", "Средне" or "Трудно", as the player reads it in the summary and the hall: not the panel's words
+// (`difficulty_text` in game/new_game.h, "Нормально" for the middle one), which the game has always kept apart.
 std::string difficulty_name(i16 sloznost);

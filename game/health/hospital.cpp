@@ -9,7 +9,6 @@ namespace {
 
 using words::say;
 
-constexpr i32 kHospitalPrice = 100000;
 constexpr int kHospitalGain = 2;
 constexpr int kTopHealth = 5;
 // Paying for the hospital at full health hurts: the stay leaves the player this much worse off.

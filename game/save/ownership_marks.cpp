@@ -2,15 +2,10 @@
 
 namespace {
 
-// A box's Click sells an armed item: ticking before arming and disarming before clearing keep it idle.
 void rebuild(Effects& fx, BoxedItem item, i16 est, i16& flag) {
-    if (est == 1) {
-        fx.mark_owned(item, true);
-        flag = -1;
-    } else {
-        flag = 0;
-        fx.mark_owned(item, false);
-    }
+    const bool owned = est == 1;
+    flag = owned ? -1 : 0;
+    fx.mark_owned(item, owned);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/save/save_file.h"
 
 #include "base/say.h"
-#include "game/files/file_reader.h"
 #include "game/save/save_format.h"
+#include "ui/files/file_reader.h"
 
 std::optional<std::string> read_save_file(const std::string& path, GameState& loaded) {
     std::string bytes;

@@ -18,6 +18,8 @@ LetterTable keyboard_letters() {
 
 std::string save_path(const LetterTable& bukvi, const std::string& dir, const std::string& name,
                       char separator) {
+    // A name typed as a whole path from the root names its file itself, not one under the directory.
+    if (!name.empty() && name.front() == separator) return name;
     std::string path = dir + separator + name;
     // A drive root's path already ends in a backslash, which the join has just doubled.
     for (std::size_t i = 1; i < bukvi.size(); ++i) {

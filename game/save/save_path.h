@@ -13,6 +13,7 @@ LetterTable keyboard_letters();
 inline constexpr char kPathSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
 // The file's path from the chosen directory and the name: directory, separator, name; at the root of a
-// drive (C:\, a directory that already ends in its separator) the separator is not doubled.
+// drive (C:\, a directory that already ends in its separator) the separator is not doubled. A name that
+// is itself a path from the root ("/proc/igra.dlr") is the path as it stands.
 std::string save_path(const LetterTable& bukvi, const std::string& dir, const std::string& name,
                       char separator = kPathSeparator);

@@ -1,10 +1,12 @@
-#include "game/season/fate.h"
+#include "game/season/accidents.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "base/say.h"
+#include "game/deals/property_deals.h"
+#include "game/deals/staff_deals.h"
 #include "game/die.h"
 
 namespace {
@@ -63,17 +65,17 @@ void bank_robbery(GameState& s, RandomSource& random, int guards) {
     leave_news(s.novost1, s.novost1text, SAY_LATER("accidents", "Банк где хронились ваши капиталы ограбили"));
 }
 
-// The sale that the box's handler books is the accident's, not the player's.
+// The building is sold as the player sells it, but the sale is booked as the accident's, not the player's.
 void take_by_accident(GameState& s, Effects& fx, BuildingIndex b) {
     const i32 cash_before = s.nalichnie;
     const std::int64_t sold_before = s.bookings.prodazi;
-    fx.take(b);
+    sell_building(s, b, fx);
     s.bookings.prodazi = sold_before;
     s.bookings.avarii += std::int64_t{s.nalichnie} - cash_before;
 }
 
-// A building goes through its box, so the buy/sell screen's own sale pays half the price back and
-// takes its upkeep, income and credit-norm bonus away.
+// A building lost goes by the player's own sale: it pays half the price back and takes its upkeep, income
+// and credit-norm bonus away.
 void building_loss(GameState& s, RandomSource& random, Effects& fx, int guards) {
     const i16 die = roll(random, guards + 150 - 20 * s.sloznost);
     for (const BuildingAccident& accident : kBuildingAccidents) {
@@ -84,12 +86,12 @@ void building_loss(GameState& s, RandomSource& random, Effects& fx, int guards) 
     }
 }
 
-// Staff go through their box too: the dismissal takes the wage off and hides the doctor's buttons.
+// Staff lost go by the player's own dismissal: it takes the wage off and hides the doctor's buttons.
 void staff_loss(GameState& s, RandomSource& random, Effects& fx, int guards) {
     const i16 die = roll(random, guards + 70 - 20 * s.sloznost);
     for (const StaffAccident& accident : kStaffAccidents) {
         if (die != accident.trigger || s.staff[accident.kind].flag != -1) continue;
-        fx.take(accident.kind);
+        dismiss_staff(s, accident.kind, fx);
         leave_news(s.novost3, s.novost3text, accident.news);
         return;
     }

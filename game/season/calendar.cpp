@@ -24,7 +24,7 @@ Outcome count_loan_years(GameState& s, Effects& fx) {
                            say("calendar", "Конец игры"));
     if (s.godikredita == kWarningYears)
         fx.message(say("calendar", "Время отдовать кредит"), say("calendar", "Банк"));
-    return Outcome::goes_on;
+    return kGoesOn;
 }
 
 void pay_interest(GameState& s, Effects& fx) {
@@ -39,18 +39,20 @@ Outcome end_year(GameState& s, Effects& fx) {
     s.sezon = 1;
     s.god = saturate<i16>(s.god + 1);
     s.vozrast = saturate<i16>(s.vozrast + 1);
-    if (count_loan_years(s, fx) == Outcome::game_over) return Outcome::game_over;
+    if (const Outcome ended = count_loan_years(s, fx)) return ended;
     s.godiposle = std::min(saturate<i16>(s.godiposle + 1), kPromotionWait);
     pay_interest(s, fx);
-    return Outcome::goes_on;
+    return kGoesOn;
 }
 
 }  // namespace
 
 Outcome advance_calendar(GameState& s, Effects& fx) {
     s.sezon = saturate<i16>(s.sezon + 1);
-    if (s.sezon == 5 && end_year(s, fx) == Outcome::game_over) return Outcome::game_over;
+    if (s.sezon == 5) {
+        if (const Outcome ended = end_year(s, fx)) return ended;
+    }
     // A season number out of the calendar (an odd loaded game) keeps the name it had.
     if (s.sezon >= 1 && s.sezon <= 4) s.vremia = season_name(s.sezon);
-    return Outcome::goes_on;
+    return kGoesOn;
 }

@@ -1,4 +1,4 @@
-#include "game/season/news.h"
+#include "game/season/company_news.h"
 
 #include <array>
 #include <vector>
@@ -11,9 +11,9 @@
 namespace {
 
 // The accidents' news of this season go first, in slot order, and only once.
-void print_pending(GameState& s, Effects& fx, i16& flag, const std::string& text) {
+void print_pending(GameState& s, SeasonReport& report, i16& flag, const std::string& text) {
     if (flag != -1) return;
-    report_line(s, fx, words::say("accidents", text.c_str()));
+    report_line(s, report, words::say("accidents", text.c_str()));
     flag = 0;
 }
 
@@ -33,13 +33,13 @@ const std::vector<const CompanyNews*>& lists_holding(i16 roll) {
 
 }  // namespace
 
-void proverkapogoda(GameState& s, RandomSource& random, Effects& fx) {
-    print_pending(s, fx, s.novost1, s.novost1text);
-    print_pending(s, fx, s.novost2, s.novost2text);
-    print_pending(s, fx, s.novost3, s.novost3text);
+void proverkapogoda(GameState& s, RandomSource& random, SeasonReport& report) {
+    print_pending(s, report, s.novost1, s.novost1text);
+    print_pending(s, report, s.novost2, s.novost2text);
+    print_pending(s, report, s.novost3, s.novost3text);
     s.kubiknovosti = roll(random, 150);
     for (const CompanyNews* news : lists_holding(s.kubiknovosti)) {
         s.companies[news->company].krizis = news->level;
-        report_line(s, fx, words::say("company_news_table", news->text.data()));
+        report_line(s, report, words::say("company_news_table", news->text.data()));
     }
 }

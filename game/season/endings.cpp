@@ -14,25 +14,24 @@ constexpr i32 kWinningFortune = 10000000;
 
 Outcome end_of_game(Effects& fx, Ending how, const std::string& text, const std::string& title) {
     fx.message(text, title);
-    fx.game_over(how);
-    return Outcome::game_over;
+    return how;
 }
 
 Outcome death_of_old_age(const GameState& s, Effects& fx) {
-    if (s.vozrast < s.dolgojitie) return Outcome::goes_on;
+    if (s.vozrast < s.dolgojitie) return kGoesOn;
     return end_of_game(fx, Ending::old_age, say("endings", "Вы умерли собственной смертью"),
                        say("endings", "Смерть"));
 }
 
 Outcome road_accident(const GameState& s, Effects& fx) {
-    if (s.vozrast != kFatalAge) return Outcome::goes_on;
+    if (s.vozrast != kFatalAge) return kGoesOn;
     return end_of_game(fx, Ending::accident,
                        say("endings", "В один прекрасный день вас нечайно сбила машина"),
                        say("endings", "Смерть"));
 }
 
 Outcome endgame(const GameState& s, Effects& fx) {
-    if (!s.dostignuto || s.sostoianie < kWinningFortune) return Outcome::goes_on;
+    if (!s.dostignuto || s.sostoianie < kWinningFortune) return kGoesOn;
     fx.message(say("endings", "Можете похлопать себя по плечу вы прошли игру до конца"),
                say("endings", "Конец"));
     return end_of_game(fx, Ending::win,

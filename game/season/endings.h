@@ -6,7 +6,7 @@
 #include "game/game_state.h"
 #include "game/outcome.h"
 
-// The game ends with a message: the message box, then the game-over screen.
+// The game ends with a message: the message box now, the game-over screen once the turn has returned.
 Outcome end_of_game(Effects& fx, Ending how, const std::string& text, const std::string& title);
 
 // Death of old age once the age has reached the lifespan.

@@ -4,7 +4,7 @@
 #include "base/say.h"
 #include "game/die.h"
 #include "game/season/endings.h"
-#include "game/season/fate.h"
+#include "game/season/lifespan.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ constexpr int kWorstHealth = -5;
 Outcome proverkanadolgojitie(GameState& s, RandomSource& random, Effects& fx) {
     s.kubik = 0;
     // Only a loaded file can bring a level outside the scale; such a level has no roll.
-    if (s.zdorovie < kWorstHealth || s.zdorovie > kBestHealth) return Outcome::goes_on;
+    if (s.zdorovie < kWorstHealth || s.zdorovie > kBestHealth) return kGoesOn;
     const LifespanRoll& level = kLifespanRolls[static_cast<std::size_t>(kBestHealth - s.zdorovie)];
     s.kubik = roll(random, level.faces);
-    if (s.kubik != level.wins_on) return Outcome::goes_on;
+    if (s.kubik != level.wins_on) return kGoesOn;
     if (level.change == 0) {
         return end_of_game(
             fx, Ending::health,
@@ -52,5 +52,5 @@ Outcome proverkanadolgojitie(GameState& s, RandomSource& random, Effects& fx) {
             say("lifespan", "Смерть"));
     }
     s.dolgojitie = saturate<i16>(s.dolgojitie + level.change);
-    return Outcome::goes_on;
+    return kGoesOn;
 }

@@ -1,18 +1,8 @@
 #pragma once
 
-#include "game/effects.h"
 #include "game/game_state.h"
 #include "game/random_source.h"
 
 // Moves the ten company values one season on: the random rise, the bad-news penalties, the difficulty
 // drag and the windfall.
 void cennikbirza(GameState& s, RandomSource& random);
-
-// Derives every company's buy and sell price of one percent and the holding's dividend from its value.
-void poroverkabirza(GameState& s);
-
-// The derivation as the game runs it, after which the exchange screen's fifty fields show the companies.
-inline void poroverkabirza(GameState& s, Effects& fx) {
-    poroverkabirza(s);
-    fx.show_exchange(s);
-}

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-void report_line(GameState& s, Effects& fx, std::string text) {
-    fx.report_line(s.strokaitogov, std::move(text));
+void report_line(GameState& s, SeasonReport& report, std::string text) {
+    report.lines.push_back(std::move(text));
     s.strokaitogov = saturate<i16>(s.strokaitogov + 1);
 }

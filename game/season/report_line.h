@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/effects.h"
 #include "game/game_state.h"
+#include "game/season/season_report.h"
 
 // Report line: the text goes into t(strokaitogov) of the report, and strokaitogov moves on by one.
-void report_line(GameState& s, Effects& fx, std::string text);
+void report_line(GameState& s, SeasonReport& report, std::string text);

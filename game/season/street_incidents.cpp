@@ -6,7 +6,7 @@
 #include "base/say.h"
 #include "game/die.h"
 #include "game/season/endings.h"
-#include "game/season/fate.h"
+#include "game/season/street_incidents.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ Outcome beating(GameState& s, Effects& fx, i16 loss) {
         return end_of_game(fx, Ending::health, say("street_incidents", "Вас подвело здоровье"),
                            say("street_incidents", "Смерть"));
     s.zdorovie = std::max(kWorstHealth, saturate<i16>(s.zdorovie - loss));
-    return Outcome::goes_on;
+    return kGoesOn;
 }
 
 }  // namespace
@@ -63,12 +63,12 @@ Outcome pizdelka(GameState& s, RandomSource& random, Effects& fx) {
     s.kubikdraka = roll(random, 40 - 5 * s.sloznost);
     const auto incident = std::find_if(kIncidents.begin(), kIncidents.end(),
                                        [&](const StreetIncident& i) { return i.face == s.kubikdraka; });
-    if (incident == kIncidents.end()) return Outcome::goes_on;
+    if (incident == kIncidents.end()) return kGoesOn;
     fx.message(say("street_incidents", incident->text.data()),
                say("street_incidents", incident->title.data()));
     if (incident->theft > 0) {
         theft(s, incident->theft);
-        return Outcome::goes_on;
+        return kGoesOn;
     }
     return beating(s, fx, incident->health_loss);
 }

@@ -44,7 +44,7 @@ void show_position(const GameState& s, Effects& fx) {
 }
 
 void show_credit_norm(const GameState& s, Effects& fx) {
-    fx.message(say("social_ladder", "Ваша норма: %1").arg(base::number_text(s.normakredita)),
+    fx.message(say("social_ladder", "Ваша норма: %1").arg(base::figure_text(s.normakredita)),
                say("social_ladder", "Норма кредита"));
 }
 
@@ -52,8 +52,8 @@ void promotion_attempt(GameState& s, Effects& fx) {
     if (s.polozenie == kTopRank)
         fx.message(say("social_ladder", "Вы уже ДЕЛЬЦАРЬ"), say("social_ladder", "Предел"));
     if (s.godiposle != kElectionYears) {
-        fx.message(say("social_ladder", "Перерыв в избирательстве 4 года, вам осталось ждать: %1")
-                       .arg(base::number_text(kElectionYears - s.godiposle)),
+        fx.message(say("social_ladder", "Перерыв в избирательстве 4 года, вам осталось ждать: %n", nullptr,
+                       kElectionYears - s.godiposle),
                    say("social_ladder", "Ждёмс"));
         return;
     }

@@ -25,7 +25,7 @@ constexpr int kChipSide = 34;
 // The chip rows' columns, left to right: picture, price, "Купить", units, chips; then the lines and the
 // total.
 constexpr int kPriceX = kMargin + kChipSide + 3;
-constexpr int kPriceW = 60;
+constexpr int kPriceW = 64;  // the widest price in either language, "$300,000"
 constexpr int kBuyX = kPriceX + kPriceW + 2;
 constexpr int kBuyW = 60;
 constexpr int kUnitsX = kBuyX + kBuyW + 4;
@@ -95,23 +95,23 @@ void kazino::build_chip_counter() {
                          std::string(offer.drawing));
         add<ui::Label>("lblcena" + std::string(offer.key),
                        ui::Rect{kPriceX, on_row(y, kFieldHeight) + kLabelDrop, kPriceW, kLabelH}, nullptr,
-                       std::string(offer.price_caption));
+                       base::money_text(offer.price));
         auto* buy_button = add<ui::Button>(std::string(offer.button),
                                            ui::Rect{kBuyX, on_row(y, kButtonHeight), kBuyW, kButtonHeight},
                                            nullptr, words::say("kazino", "Купить"));
         buy_button->on_click = [this, unit] { buy(unit); };
-        buy_button->set_accessible_name(
-            words::say("kazino", "Купить %1 фишек за %2").arg(offer.size).arg(offer.price_caption));
+        buy_button->set_accessible_name(words::say("kazino", "Купить %n фишек за %1", nullptr, offer.size)
+                                            .arg(base::money_text(offer.price)));
         unit_fields[unit] = add<ui::TextField>(
             field_name(offer, "call"), ui::Rect{kUnitsX, on_row(y, kFieldHeight), kUnitsW, kFieldHeight},
             nullptr, ui::fields::kFigure);
         unit_fields[unit]->set_accessible_name(
-            words::say("kazino", "Куплено наборов по %1 фишек").arg(offer.size));
+            words::say("kazino", "Куплено наборов по %n фишек", nullptr, offer.size));
         chip_fields[unit] = add<ui::TextField>(
             field_name(offer, "cs"), ui::Rect{kChipsX, on_row(y, kFieldHeight), kChipsW, kFieldHeight},
             nullptr, ui::fields::kFigure);
         chip_fields[unit]->set_accessible_name(
-            words::say("kazino", "Фишек в наборах по %1 фишек").arg(offer.size));
+            words::say("kazino", "Фишек в наборах по %n фишек", nullptr, offer.size));
     }
     // The lines meet halfway down the six rows, where the total stands.
     add<ui::Picture>("picprovoda", ui::Rect{kWiresX, kFirstRowY, kWiresW, kRowPitch * 6}, nullptr,

@@ -1,5 +1,6 @@
 #include "screens/casino/payvhod.h"
 
+#include "base/number_text.h"
 #include "base/say.h"
 #include "screens/casino/kazino.h"
 #include "screens/module1.h"
@@ -39,7 +40,7 @@ payvhod::payvhod()
            {.close_box = true, .task_bar_entry = false}) {
     add<ui::Picture>("picvhod", ui::Rect{0, 0, kWidth, kPictureH}, nullptr, "casino_entrance");
     add<ui::Label>("lblvhod", ui::Rect{kMargin, kLabelTop, kWidth - 2 * kMargin, kLabelH}, nullptr,
-                   words::say("payvhod", "Заплатите за вход 500$"));
+                   words::say("payvhod", "Заплатите за вход %1").arg(base::money_text(kEntranceFee)));
     auto* cmdpay = add<ui::Button>("cmdpay", button(0), nullptr, words::say("payvhod", "Заплатить"));
     cmdpay->on_click = [this] { pay(); };
     set_default_button(cmdpay);
@@ -53,7 +54,8 @@ payvhod::payvhod()
 void payvhod::pay() {
     const i32 cash = game().nalichnie;
     if (cash < kEntranceFee) {
-        ui::message_box(words::say("payvhod", "У вас нет 500$"), words::say("payvhod", "Нет"));
+        ui::message_box(words::say("payvhod", "У вас нет %1").arg(base::money_text(kEntranceFee)),
+                        words::say("payvhod", "Нет"));
         discard();
         return;
     }

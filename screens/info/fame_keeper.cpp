@@ -31,7 +31,8 @@ void note_set_aside(const std::string& aside) {
 }  // namespace
 
 std::string hall_of_fame_path() {
-    return player_save_folder() + "/zal_slavy.txt";
+    const std::string folder = player_save_folder();
+    return folder.empty() ? std::string() : folder + "/zal_slavy.txt";
 }
 
 HallOfFame read_hall_of_fame() {

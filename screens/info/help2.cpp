@@ -14,7 +14,7 @@ constexpr int kExitTop = kSize.h - kMargin - kButtonHeight;
 
 }  // namespace
 
-help2::help2() : Form(kName, "HELP2", kSize, {.task_bar_entry = false}) {
+help2::help2() : Form(kName, words::say("help2", "HELP2"), kSize, {.task_bar_entry = false}) {
     Text1 = add<ui::TextField>(
         "Text1", ui::Rect{kMargin, kMargin, kSize.w - 2 * kMargin, kExitTop - kSpacing - kMargin}, nullptr,
         ui::TextFieldStyle{

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "game/files/file_writer.h"
 #include "game/history.h"
+#include "ui/files/file_writer.h"
 
-// The whole history as a table a Russian spreadsheet opens as it is: UTF-8 with a byte-order mark, cells
-// apart by ";", lines ended by CR LF. A header row, then a row per season that ended, named after it: the
+// The whole history as a table the spreadsheet of the player's language opens as it is: UTF-8 with a
+// byte-order mark, cells apart by ";" in Russian and by "," in English, lines ended by CR LF. A header row, then a row per season that ended, named after it: the
 // money at its end, every line of its statement, and the companies.
 std::string history_csv(const History& history);
 

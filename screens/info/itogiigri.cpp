@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/number_text.h"
 #include "base/say.h"
 #include "game/ended_season.h"
 #include "game/fame/summary.h"
@@ -58,7 +59,7 @@ constexpr std::array<Row, 17> kRowsShown{{
 }};
 
 std::string when(const SeasonFigure& f) {
-    return std::to_string(f.amount) + " (" + shown_ended_season({f.god, f.sezon}) + ")";
+    return base::figure_text(f.amount) + " (" + shown_ended_season({f.god, f.sezon}) + ")";
 }
 
 std::string season_or_none(const SeasonFigure& f) {
@@ -73,17 +74,17 @@ std::array<std::string, kRowsShown.size()> shown_texts(const GameSummary& g) {
             std::to_string(g.vozrast),
             ending_name(g.ending),
             rank.empty() ? std::to_string(g.polozenie) : rank,
-            std::to_string(g.sostoianie),
-            std::to_string(g.chistiikapital),
+            base::figure_text(g.sostoianie),
+            base::figure_text(g.chistiikapital),
             when(g.maksimum),
             season_or_none(g.luchshii),
             season_or_none(g.hudshii),
-            std::to_string(g.zdaniia),
-            std::to_string(g.dividendy),
-            std::to_string(g.birja),
-            std::to_string(g.kazino),
-            std::to_string(g.procenti),
-            std::to_string(g.rostkredita)};
+            base::figure_text(g.zdaniia),
+            base::figure_text(g.dividendy),
+            base::figure_text(g.birja),
+            base::figure_text(g.kazino),
+            base::figure_text(g.procenti),
+            base::figure_text(g.rostkredita)};
 }
 
 std::string fame_note(const EndedGame& ended) {
@@ -112,7 +113,8 @@ void open_charts() {
 }  // namespace
 
 itogiigri::itogiigri()
-    : Form(kName, words::say("itogiigri", "Итоги игры"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+    : Form(kName, words::say("itogiigri", "Итоги игры"), {kWidth, kButtonsTop + kButtonHeight + kMargin},
+           {.beside_raiser = true}) {
     for (std::size_t i = 0; i < kRowsShown.size(); ++i) {
         const int column = static_cast<int>(i) / kRows;
         const int x = kMargin + column * (kColumnW + kColumnGap);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/date_text.h"
+#include "base/number_text.h"
 #include "base/say.h"
 #include "game/fame/summary.h"
 #include "game/new_game.h"
@@ -62,7 +64,8 @@ std::string entry_name(const FameEntry& e) {
 }  // namespace
 
 zalslavy::zalslavy()
-    : Form(kName, words::say("zalslavy", "Зал славы"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+    : Form(kName, words::say("zalslavy", "Зал славы"), {kWidth, kButtonsTop + kButtonHeight + kMargin},
+           {.beside_raiser = true}) {
     for (std::size_t d = 0; d < options_.size(); ++d) {
         const int x = kMargin + static_cast<int>(d) * (kOptionW + kSpacing);
         options_[d] = add<ui::OptionButton>("Option" + std::to_string(d + 1),
@@ -123,9 +126,9 @@ void zalslavy::show_table(i16 sloznost) {
         row.imia->set_text(filled ? entry_name(*e) : "");
         row.sezoni->set_text(filled ? std::to_string(e->sezoni) : "");
         row.konec->set_text(filled ? ending_name(e->ending) : "");
-        row.sostoianie->set_text(filled ? std::to_string(e->sostoianie) : "");
+        row.sostoianie->set_text(filled ? base::figure_text(e->sostoianie) : "");
         row.polozenie->set_text(filled ? ladder_name(e->polozenie) : "");
-        row.data->set_text(filled ? e->data : "");
+        row.data->set_text(filled ? base::shown_date(e->data) : "");
     }
     std::string note = table.empty() ? words::say("zalslavy", "Здесь пока никого нет.").str() : "";
     if (marked) note = words::say("zalslavy", "► ваша игра: %1-е место.").arg(*ended->place + 1);

@@ -13,8 +13,9 @@
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
 #include "screens/persist/player_folders.h"
-#include "ui/file_errors.h"
 #include "ui/file_names.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/file_remover.h"
 #include "ui/program.h"
 
 namespace {
@@ -34,29 +35,25 @@ std::optional<std::string> list_files(const std::string& folder, std::vector<Aut
     return ui::file_error_cause(error.value(), ui::FileAction::read_folder);
 }
 
-std::optional<std::string> remove_file(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return std::nullopt;
-    return ui::file_error_cause(errno, ui::FileAction::write_file);
-}
-
 std::optional<std::string> remove_old_autosaves(const std::string& folder) {
     std::vector<AutosaveFile> files;
     if (auto problem = list_files(folder, files)) return problem;
     for (const std::string& name : autosaves_beyond(files)) {
         const std::string path = folder + "/" + name;
-        if (auto problem = remove_file(path)) return problem;
-        if (auto problem = remove_file(history_path(path))) return problem;
+        if (auto problem = remove_own_file(path)) return problem;
+        if (auto problem = remove_own_file(history_path(path))) return problem;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> write_autosave() {
     const std::string folder = autosave_folder();
+    if (folder.empty()) return words::say("autosave", "не задана домашняя папка");
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return ui::file_error_cause(error.value(), ui::FileAction::write_file);
     const std::string path = folder + "/" + autosave_name(game());
-    if (const auto failure = write_game_files(path, game())) return failure->cause;
+    if (const auto failure = write_game_files(path, game(), NamedBy::game)) return failure->cause;
     return remove_old_autosaves(folder);
 }
 
@@ -72,7 +69,8 @@ void autosave() {
     told = true;
     ui::message_box(
         words::say("autosave", "Игра не сохранена автоматически в папку %1 (%2); она продолжается как обычно")
-            .arg(ui::shown_name(autosave_folder()))
+            .arg(ui::shown_name(autosave_folder().empty() ? "~/.local/share/deltsar/autosave"
+                                                          : autosave_folder()))
             .arg(*problem),
         words::say("autosave", "Автосохранение"), ui::Icon::warning);
 }

@@ -1,16 +1,16 @@
 #include "screens/persist/game_files.h"
 
 #include "base/say.h"
-#include "game/files/file_reader.h"
+#include "game/deals/stake_prices.h"
 #include "game/history_file.h"
 #include "game/proverka.h"
 #include "game/save/ownership_marks.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"
-#include "game/season/market.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
 #include "ui/file_names.h"
+#include "ui/files/file_reader.h"
 #include "ui/program.h"
 
 namespace {
@@ -25,11 +25,11 @@ std::optional<KeptHistory> saved_history(const std::string& path, const GameStat
 
 }  // namespace
 
-std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s) {
+std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s, NamedBy named_by) {
     const std::string text = save_file_text(s);
     if (text.size() > kMaxSaveFileBytes)
         return WriteFailure{words::say("game_files", "игра слишком велика для файла записи")};
-    auto failure = write_file(path, text);
+    auto failure = write_file(path, text, named_by);
     if (!failure || failure->replaced)
         write_file(history_path(path), history_file_text(history().snapshots(), s, history().pending(s)));
     return failure;

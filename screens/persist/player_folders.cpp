@@ -1,13 +1,13 @@
 #include "screens/persist/player_folders.h"
 
-#include <QFile>
-#include <QStandardPaths>
+#include "ui/user_places.h"
 
 std::string player_save_folder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QFile::encodeName(data + "/deltsar").toStdString();
+    const std::string data = ui::user_data_place();
+    return data.empty() ? std::string() : data + "/deltsar";
 }
 
 std::string autosave_folder() {
-    return player_save_folder() + "/autosave";
+    const std::string saves = player_save_folder();
+    return saves.empty() ? std::string() : saves + "/autosave";
 }

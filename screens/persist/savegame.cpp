@@ -5,8 +5,8 @@
 #include "screens/persist/save_folder.h"
 #include "screens/persist/save_game.h"
 #include "ui/field_styles.h"
-#include "ui/file_errors.h"
 #include "ui/file_names.h"
+#include "ui/files/file_errors.h"
 #include "ui/layout_metrics.h"
 #include "ui/program.h"
 
@@ -150,6 +150,8 @@ void savegame::load() {
         txtsavegame->set_read_only(false);
     }
     if (run.rezim2 == -1) {
+        // One Russian caption for both modes; a translation may name the loading one apart.
+        set_caption(words::say("savegame", "Соранить игру", "load"));
         cmdload->set_visible(true);
         set_default_button(cmdload);
         set_first_focus(filesave);

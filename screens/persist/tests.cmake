@@ -4,11 +4,12 @@
 set(PERSIST_FUZZ_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/fuzz/persist_load_fuzz.cpp
   ${CMAKE_SOURCE_DIR}/game/save/save_file.cpp
-  ${CMAKE_SOURCE_DIR}/game/files/file_reader.cpp
-  ${CMAKE_SOURCE_DIR}/game/files/file_system_calls.cpp
-  ${CMAKE_SOURCE_DIR}/game/files/not_a_file.cpp
-  ${CMAKE_SOURCE_DIR}/ui/file_errors.cpp
+  ${CMAKE_SOURCE_DIR}/ui/files/file_reader.cpp
+  ${CMAKE_SOURCE_DIR}/ui/files/file_system_calls.cpp
+  ${CMAKE_SOURCE_DIR}/ui/files/not_a_file.cpp
+  ${CMAKE_SOURCE_DIR}/ui/files/file_errors.cpp
   ${CMAKE_SOURCE_DIR}/base/say.cpp
+  ${CMAKE_SOURCE_DIR}/base/number_text.cpp
   ${CMAKE_SOURCE_DIR}/game/save/save_format.cpp
   ${CMAKE_SOURCE_DIR}/base/cp1251.cpp
   ${CMAKE_SOURCE_DIR}/game/state_table.cpp)

@@ -1,5 +1,7 @@
 #include "screens/season/report.h"
 
+#include <memory>
+
 #include "base/number_text.h"
 #include "base/say.h"
 #include "ui/field_styles.h"
@@ -42,7 +44,7 @@ const std::string& line_name(int index) {
 
 et::et()
     : Form(kName, words::say("report", "Итоги сезона:"), report_size(kLaidOutLines),
-           {.task_bar_entry = false, .window_outlives_instance = true}) {
+           {.task_bar_entry = false, .window_outlives_instance = true, .beside_raiser = true}) {
     heading_ = add<ui::Label>("lblitogi", ui::Rect{kMargin, kMargin, kWidth - 2 * kMargin, kRowHeight},
                               nullptr, caption());
     for (int i = 0; i < kMostLines; ++i) {
@@ -72,4 +74,15 @@ void et::hold_lines(int count) {
     held_ = count;
     cmdok_->set_rect(button_place(count));
     set_size(report_size(count));
+}
+
+bool show_season_report(const SeasonReport& report) {
+    const std::shared_ptr<ui::Form> shown = ui::screen<et>().shared_from_this();
+    auto& screen = static_cast<et&>(*shown);
+    screen.set_season(report.season, report.year);
+    for (std::size_t i = 0; i < report.lines.size(); ++i)
+        screen.write_line(static_cast<int>(i), report.lines[i]);
+    shown->show_modal();
+    shown->discard();
+    return !ui::Program::current().ended();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/numeric.h"
+#include "game/season/season_report.h"
 #include "ui/form.h"
 
 // The season report "Итоги сезона:": a heading that names the season, its lines one under the other, and
@@ -32,3 +33,6 @@ class et final : public ui::Form {
     ui::Button* cmdok_ = nullptr;
     int held_ = kLaidOutLines;
 };
+
+// Shows the season's report, built anew, until the player closes it. Whether the program still runs then.
+bool show_season_report(const SeasonReport& report);

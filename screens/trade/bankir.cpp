@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/number_text.h"
 #include "base/say.h"
 #include "game/deals/bank_deals.h"
 #include "screens/module1.h"
@@ -76,7 +77,7 @@ bankir::bankir()
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const BankRow& row = rows[i];
             const int y = top + static_cast<int>(i) * kRowPitch;
-            const std::string sum = std::to_string(row.step);
+            const std::string sum = base::figure_text(row.step);
             auto* less = add<ui::Button>(row.minus, ui::Rect{kMargin, y, kMinusW, kButtonHeight}, frame, "-");
             less->on_click = [minus, step = row.step] { minus(game(), step, effects()); };
             less->set_accessible_name(words::Sentence(minus_name).arg(sum));

@@ -4,8 +4,8 @@
 
 #include "base/say.h"
 #include "game/deals/exchange_deals.h"
+#include "game/deals/stake_prices.h"
 #include "game/proverka.h"
-#include "game/season/market.h"
 #include "screens/module1.h"
 #include "screens/trade/exchange_rows.h"
 #include "ui/field_styles.h"

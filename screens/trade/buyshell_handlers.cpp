@@ -29,13 +29,13 @@ bool armed(StaffIndex s) {
     return game().staff[s].flag == -1;
 }
 
-// The box is ticked exactly while its item is owned: a player's tick on the box of an item not owned is
-// taken back at once. A tick from the game's own purchase code comes before the arming and stays.
+// The box is ticked exactly while its item is owned: the player's click on an owned item's box sells it,
+// and a tick on the box of an item not owned is taken back at once. The game's own marks raise no Click.
 template <class Index>
 void on_box_click(ui::CheckBox* box, Index item, void (*sell)(GameState&, Index, Effects&)) {
     box->on_click = [box, item, sell] {
         sell(game(), item, effects());
-        if (box->in_player_click() && box->checked() && !armed(item)) box->set_checked(false);
+        if (box->checked() && !armed(item)) box->set_checked(false);
     };
 }
 

@@ -12,8 +12,8 @@ config=$(mktemp -d)
 trap 'rm -f "$errors"; rm -rf "$config"' EXIT
 # No desktop at all, unless a case names one.
 desktop=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-# A desktop with no language of its own and settings that remember none, unless a case names them.
-language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
+# A Russian desktop and settings that remember no language, unless a case names them.
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
 
 # check STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: the exit status, and a pattern that must match the whole
 # of each stream ('' for an empty one).
@@ -67,26 +67,37 @@ desktop=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 # The language from the command line, read before any answer wherever it stands.
 check 0 "$usage_en" '' --lang en --help
 check 0 "$usage_en" '' --help --lang=en
-check 0 "Deltsar $version
+check 0 "Dealtsar $version
 .+" '' --lang en --version
 check 2 '' "deltsar: unknown option “--bogus”
 More: deltsar --help" --lang en --bogus
 check 0 "$usage_ru" '' --lang=ru --help
+check 0 "$usage_en" '' --lang EN --help
+check 0 "$usage_en" '' --lang=en_GB --help
+check 0 "$usage_en" '' --lang en-US --help
+check 0 "$usage_ru" '' --lang RU_ru.UTF-8 --help
 check 2 '' 'deltsar: неизвестный язык «de»; игра говорит на ru и en' --lang de
-check 2 '' 'deltsar: после «--lang» нужен язык: ru или en' --lang
-# The desktop's first language decides: English where it is English, Russian for any other.
+check 2 '' 'deltsar: после «--lang» нужен язык: ru, en или auto' --lang
+# The desktop's languages in order, LANGUAGE first: the first the game speaks; one that names neither gets
+# English, except the languages whose speakers commonly read Russian.
 language=(-u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
 check 0 "$usage_en" '' --help
 check 2 '' 'deltsar: unknown language “de”; the game speaks ru and en' --lang=de
 check 0 "$usage_ru" '' --lang ru --help
 language=(-u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de:en "XDG_CONFIG_HOME=$config/untouched")
+check 0 "$usage_en" '' --help
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
+check 0 "$usage_en" '' --help
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
+check 0 "$usage_en" '' --help
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=uk_UA.UTF-8 "XDG_CONFIG_HOME=$config/untouched")
 check 0 "$usage" '' --help
-language=(-u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 LANGUAGE=ru "XDG_CONFIG_HOME=$config/untouched")
+language=(-u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de:ru:en "XDG_CONFIG_HOME=$config/untouched")
 check 0 "$usage" '' --help
 [ -e "$config/untouched" ] && { failed=$((failed + 1)); echo "a start without a chosen language wrote the settings"; }
 # A language the player chose to start with is remembered over the desktop's; one asked for an answer only
 # is not.
-language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "XDG_CONFIG_HOME=$config/chosen")
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "XDG_CONFIG_HOME=$config/chosen")
 check 0 "$usage_en" '' --lang en --help
 check 0 "$usage" '' --help
 check 1 '' "$no_desktop_en" --lang en -style Fusion
@@ -98,5 +109,11 @@ check 1 '' "$no_desktop" --lang=ru
 check 0 "$usage" '' --help
 check 0 "$usage_en" '' --lang en --help
 check 0 "$usage" '' --help
+# "--lang auto" forgets the remembered choice: the desktop decides again.
+check 1 '' "$no_desktop_en" --lang auto
+check 0 "$usage_en" '' --help
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "XDG_CONFIG_HOME=$config/chosen")
+check 0 "$usage" '' --help
+grep -qx 'language=auto' "$config/chosen/org.example.deltsar.conf" || { failed=$((failed + 1)); echo "no language=auto in the settings"; }
 echo "command line: $passed passed, $failed failed"
 [ $failed = 0 ]

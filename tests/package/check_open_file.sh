@@ -20,7 +20,8 @@ titles_once() {
 }
 
 status=0
-"$game" "$save" >"$work/out" 2>&1 &
+# The titles it looks for are the Russian ones, whatever the desktop running the test speaks.
+LANGUAGE=ru "$game" "$save" >"$work/out" 2>&1 &
 game_pid=$!
 names=$(titles_once "Дельцарь 3.0")
 grep -qxF "Дельцарь 3.0" <<<"$names" || { echo "no main screen for $save: $names"; status=1; }
@@ -29,7 +30,7 @@ kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 
 printf 'не игра\n' >"$work/plokhoi.dlr"
-"$game" "$work/plokhoi.dlr" >"$work/out" 2>&1 &
+LANGUAGE=ru "$game" "$work/plokhoi.dlr" >"$work/out" 2>&1 &
 game_pid=$!
 names=$(titles_once "Ошибка загрузки")
 grep -qxF "Ошибка загрузки" <<<"$names" || { echo "no load error for a file that is no save: $names"; status=1; }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/season/fate.h"
+#include "game/season/lifespan.h"
 #include "tests/unit/recording_effects.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(FateLifespan, EachHealthLevelDrawsOneRollAndMovesOnItsWinningFace) {
         s.dolgojitie = 61;
         random.queue_draw(c.r);
         random.queue_draw(0.5);
-        EXPECT_EQ(proverkanadolgojitie(s, random, fx), Outcome::goes_on);
+        EXPECT_EQ(proverkanadolgojitie(s, random, fx), kGoesOn);
         EXPECT_EQ(random.queued_left(), 1u);
         EXPECT_TRUE(fx.seen.empty());
         EXPECT_EQ(s.kubik, c.roll);

@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "game/files/file_system_calls.h"
-#include "game/files/file_writer.h"
 #include "tests/unit/test_support.h"
+#include "ui/files/file_system_calls.h"
+#include "ui/files/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +67,7 @@ TEST_F(CutShort, TheTemporariesOfProcessesThatAreGoneAreRemovedByTheNextSave) {
           ".deltsar-" + gone + ".tmp", std::string("igra.dlr")})
         write_bytes(dir / name, "old");
     OnlyNamedFiles calls;
-    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", calls), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", NamedBy::game, calls), std::nullopt);
     std::vector<std::string> left = temporaries_in(dir);
     std::vector<std::string> kept{".deltsar-" + gone + ".tmp", ".deltsar-" + living + "-0.tmp",
                                   ".deltsar-x-0.tmp"};
@@ -80,7 +80,7 @@ TEST_F(CutShort, AHundredLeftoversUnderThisProcesssNumberDoNotStopASave) {
     for (int i = 0; i < 100; ++i)
         write_bytes(dir / (".deltsar-" + std::to_string(getpid()) + "-" + std::to_string(i) + ".tmp"), "");
     OnlyNamedFiles calls;
-    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", calls), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", NamedBy::game, calls), std::nullopt);
     EXPECT_EQ(read_bytes(dir / "igra.dlr"), "new");
     EXPECT_TRUE(temporaries_in(dir).empty());
 }
@@ -101,7 +101,7 @@ TEST_F(CutShort, AProcessKilledWhileSavingLeavesAWholeFileAndNothingThatOutlives
         if (saver == 0) {
             OnlyNamedFiles only_named;
             FileSystemCalls& calls = named ? only_named : system_calls();
-            for (int n = 0;; ++n) write_file(target.string(), n % 2 ? first : second, calls);
+            for (int n = 0;; ++n) write_file(target.string(), n % 2 ? first : second, NamedBy::game, calls);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         ::kill(saver, SIGKILL);
@@ -110,7 +110,7 @@ TEST_F(CutShort, AProcessKilledWhileSavingLeavesAWholeFileAndNothingThatOutlives
         ASSERT_TRUE(found == first || found == second) << "kill " << kill << ": " << found.size() << " bytes";
     }
     OnlyNamedFiles calls;
-    ASSERT_EQ(write_file(target.string(), "new", calls), std::nullopt);
+    ASSERT_EQ(write_file(target.string(), "new", NamedBy::game, calls), std::nullopt);
     EXPECT_EQ(read_bytes(target), "new");
     EXPECT_TRUE(temporaries_in(dir).empty());
 }
@@ -127,7 +127,7 @@ TEST_F(CutShort, ATemporaryThatCouldNotBeRemovedGoesWithTheNextSave) {
         }
     } failing;
     write_bytes(dir / "igra.dlr", "old");
-    ASSERT_TRUE(write_file((dir / "igra.dlr").string(), "new", failing));
+    ASSERT_TRUE(write_file((dir / "igra.dlr").string(), "new", NamedBy::game, failing));
     EXPECT_EQ(temporaries_in(dir).size(), 1u);
     ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new"), std::nullopt);
     EXPECT_EQ(read_bytes(dir / "igra.dlr"), "new");

@@ -14,8 +14,8 @@
 #include "game/history_fields.h"
 #include "game/new_game.h"
 #include "game/save/save_format.h"
-#include "game/season/fate.h"
-#include "game/season/news.h"
+#include "game/season/accidents.h"
+#include "game/season/company_news.h"
 #include "game/season/season_turn.h"
 #include "game/season_names.h"
 #include "game/society/ladder.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string tiny_english(const char* context, const char* source) {
+std::string tiny_english(const char* context, const char* source, const char*, int) {
     static const std::map<std::pair<std::string, std::string>, std::string> kEnglish{
         {{"history_fields", "Стоимость %1"}, "%1 value"},
         {{"verdict", "что Вы больше %1 не проживёте"}, "you won't live past %1"},
@@ -35,7 +35,7 @@ std::string tiny_english(const char* context, const char* source) {
 }
 
 // Every text said through it is marked, so that any said text that reached a file would show.
-std::string marking_catalogue(const char*, const char* source) {
+std::string marking_catalogue(const char*, const char* source, const char*, int) {
     return std::string("EN ") + source;
 }
 
@@ -81,11 +81,21 @@ Played played_game() {
     History history;
     history.begin(s);
     RecordingEffects fx;
-    for (int i = 0; i < 5; ++i) season_turn(s, random, history, fx);
+    // What the player read: the effects, and each report's heading and lines.
+    const auto read = [&fx](const SeasonReport& report) {
+        fx.seen.push_back("report " + report.season + " " + std::to_string(report.year));
+        for (const std::string& line : report.lines) fx.seen.push_back("line: " + line);
+    };
+    for (int i = 0; i < 5; ++i) {
+        read(season_turn(s, random, history, fx).report);
+        next_season(s, random, history, fx);
+    }
     s.bank = 50000;
     random.queue_draw(10.0 / 120);  // the robbery's 10 of 120
     sluchai(s, random, fx);
-    proverkapogoda(s, random, fx);
+    SeasonReport report;
+    proverkapogoda(s, random, report);
+    read(report);
     return {save_file_text(s), s.novost1text, fx.seen};
 }
 

@@ -14,12 +14,12 @@
 #include <sstream>
 #include <thread>
 
-#include "game/files/file_reader.h"
-#include "game/files/file_system_calls.h"
-#include "game/files/file_writer.h"
 #include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/file_reader.h"
+#include "ui/files/file_system_calls.h"
+#include "ui/files/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -197,6 +197,9 @@ class FailingCalls : public FileSystemCalls {
     int stat(const char* path, struct stat* info) override {
         return fails("stat") ? -1 : FileSystemCalls::stat(path, info);
     }
+    int lstat(const char* path, struct stat* info) override {
+        return fails("lstat") ? -1 : FileSystemCalls::lstat(path, info);
+    }
     int fstat(int fd, struct stat* info) override {
         return fails("fstat") ? -1 : FileSystemCalls::fstat(fd, info);
     }
@@ -227,7 +230,7 @@ constexpr int kErrors[] = {EINTR, EIO, ENOSPC, EMFILE, ENOMEM, EXDEV, EACCES, ER
 TEST_F(FileIo, TheDataReachesTheDiskBeforeTheRenameAndTheRenameBeforeTheSaveEnds) {
     write_bytes(dir / "igra.dlr", "old");
     RecordingCalls calls;
-    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", calls), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", NamedBy::game, calls), std::nullopt);
     // The file has no name until it is whole on the disk, so that a save cut short leaves nothing behind.
     EXPECT_EQ(calls.calls,
               (std::vector<std::string>{"open file", "write file", "fsync file", "link", "close file",
@@ -236,33 +239,37 @@ TEST_F(FileIo, TheDataReachesTheDiskBeforeTheRenameAndTheRenameBeforeTheSaveEnds
     EXPECT_EQ(entries_in(dir), 1u);
 }
 
-// Every call of a save fails in turn with every error: a signal is waited out, a refusal before the
-// rename keeps the old file and names its cause, one after it keeps the new file and says that the disk
-// did not confirm it. Only the search for the link's file and the closing of the folder may fail unseen.
+// Every call of a save fails in turn with every error, whoever named the file: a signal is waited out, a
+// refusal before the rename keeps the old file and names its cause, one after it keeps the new file and
+// says that the disk did not confirm it. Only the looks for a link in the player's name, the search for
+// the link's file and the closing of the folder may fail unseen.
 TEST_F(FileIo, EveryCallOfASaveMayFailAndTheFileIsTheOneTheResultTells) {
-    for (const int error : kErrors) {
-        for (int failing = 0;; ++failing) {
-            write_bytes(dir / "igra.dlr", "old");
-            FailingCalls calls(failing, error);
-            const auto failure = write_file((dir / "igra.dlr").string(), "new", calls);
-            if (failing >= calls.made) break;
-            const std::string what = calls.failed + " " + std::to_string(error);
-            const bool unseen = error == EINTR || calls.failed == "realpath" ||
-                                calls.failed == "close folder" ||
-                                (calls.failed == "open folder" && error == EACCES);
-            const bool after_rename = calls.failed == "open folder" || calls.failed == "fsync folder";
-            if (unseen) {
-                EXPECT_EQ(cause_of(failure), std::nullopt) << what;
-            } else {
-                ASSERT_TRUE(failure) << what;
-                EXPECT_EQ(failure->cause, ui::file_error_cause(error, ui::FileAction::write_file)) << what;
-                EXPECT_EQ(failure->cause.find("системная ошибка"), std::string::npos) << what;
-                EXPECT_EQ(failure->replaced, after_rename) << what;
+    for (const NamedBy named_by : {NamedBy::game, NamedBy::player})
+        for (const int error : kErrors) {
+            for (int failing = 0;; ++failing) {
+                write_bytes(dir / "igra.dlr", "old");
+                FailingCalls calls(failing, error);
+                const auto failure = write_file((dir / "igra.dlr").string(), "new", named_by, calls);
+                if (failing >= calls.made) break;
+                const std::string what = calls.failed + " " + std::to_string(error);
+                const bool unseen = error == EINTR || calls.failed == "realpath" ||
+                                    (calls.failed == "lstat" && named_by == NamedBy::player) ||
+                                    calls.failed == "close folder" ||
+                                    (calls.failed == "open folder" && error == EACCES);
+                const bool after_rename = calls.failed == "open folder" || calls.failed == "fsync folder";
+                if (unseen) {
+                    EXPECT_EQ(cause_of(failure), std::nullopt) << what;
+                } else {
+                    ASSERT_TRUE(failure) << what;
+                    EXPECT_EQ(failure->cause, ui::file_error_cause(error, ui::FileAction::write_file))
+                        << what;
+                    EXPECT_EQ(failure->cause.find("системная ошибка"), std::string::npos) << what;
+                    EXPECT_EQ(failure->replaced, after_rename) << what;
+                }
+                EXPECT_EQ(read_bytes(dir / "igra.dlr"), unseen || after_rename ? "new" : "old") << what;
+                EXPECT_EQ(entries_in(dir), 1u) << what;
             }
-            EXPECT_EQ(read_bytes(dir / "igra.dlr"), unseen || after_rename ? "new" : "old") << what;
-            EXPECT_EQ(entries_in(dir), 1u) << what;
         }
-    }
 }
 
 // Every call of a load fails in turn: a signal is waited out, anything else is named, and a failed close
@@ -294,7 +301,7 @@ TEST_F(FileIo, AClosedFileIsClosedEvenWhenASignalInterruptedItsClose) {
             return -1;
         }
     } calls;
-    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", calls), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", NamedBy::game, calls), std::nullopt);
     EXPECT_EQ(read_bytes(dir / "igra.dlr"), "new");
 }
 
@@ -333,11 +340,14 @@ TEST_F(FileIo, AFolderOrAFileThePlayerMayNotWriteSaysSo) {
     fs::permissions(dir / "zakryta", read_and_enter);
     fs::permissions(dir / "otkryta", fs::perms::all);
     fs::permissions(dir / "otkryta" / "igra.dlr", fs::perms::owner_read | fs::perms::owner_write);
+    // Root checks as another user, who does not own the file; anyone else owns it and may replace it.
+    const bool owner = geteuid() != 0;
     as_unprivileged([&] {
         EXPECT_EQ(cause_of(write_file((dir / "zakryta" / "igra.dlr").string(), "new")), "нет прав на запись");
-        EXPECT_EQ(cause_of(write_file((dir / "otkryta" / "igra.dlr").string(), "new")), "нет прав на запись");
+        EXPECT_EQ(cause_of(write_file((dir / "otkryta" / "igra.dlr").string(), "new")),
+                  owner ? std::nullopt : std::optional<std::string>("нет прав на запись"));
     });
-    EXPECT_EQ(read_bytes(dir / "otkryta" / "igra.dlr"), "old");
+    EXPECT_EQ(read_bytes(dir / "otkryta" / "igra.dlr"), owner ? "new" : "old");
     EXPECT_FALSE(fs::exists(dir / "zakryta" / "igra.dlr"));
 }
 
@@ -345,7 +355,7 @@ TEST_F(FileIo, ASaveThroughALinkReplacesTheFileItNames) {
     fs::create_directory(dir / "nastoiashchaia");
     write_bytes(dir / "nastoiashchaia" / "igra.dlr", "old");
     fs::create_symlink("nastoiashchaia/igra.dlr", dir / "igra.dlr");
-    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new"), std::nullopt);
+    ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new", NamedBy::player), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(dir / "igra.dlr"));
     EXPECT_EQ(read_bytes(dir / "nastoiashchaia" / "igra.dlr"), "new");
 }

@@ -208,6 +208,8 @@ TEST(SavePath, JoinsWithoutDoublingTheSeparatorAtARoot) {
         {"/home/masha", "igra", '/', "/home/masha/igra"},
         {"/", "igra", '/', "/igra"},
         {"/", "", '/', "/"},
+        {"/home/masha", "/proc/test.dlr", '/', "/proc/test.dlr"},
+        {"/", "/tmp/igra", '/', "/tmp/igra"},
     };
     for (const auto& c : cases) EXPECT_EQ(save_path(bukvi, c.dir, c.name, c.separator), c.path) << c.dir;
 }

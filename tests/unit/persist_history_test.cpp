@@ -166,3 +166,22 @@ TEST(AutosaveNames, TheNewestAreKeptByWhenWrittenThenBySeason) {
     EXPECT_EQ(newest[3].name, "2003 Осень.dlr");
     EXPECT_EQ(autosaves_beyond(files, 2), (std::vector<std::string>{"1999 Лето.dlr", "2003 Осень.dlr"}));
 }
+
+// With neither a home nor a data place the autosave has nowhere to go: it is told once, with its cause,
+// and nothing is made at the root of the file system or in the working folder.
+TEST_F(GameKept, WithNoHomeAtAllTheAutosaveIsToldOnceAndNothingIsMadeAtTheRoot) {
+    const bool root_had_one = fs::exists("/.local/share/deltsar");
+    const bool here_had_one = fs::exists(".local/share/deltsar");
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    start(7);
+    for (int i = 0; i < 3; ++i) end_season();
+    ASSERT_EQ(player.told("Автосохранение"), 1u);
+    EXPECT_NE(std::ranges::find_if(player.messages,
+                                   [](const std::string& m) {
+                                       return m.find("(не задана домашняя папка)") != std::string::npos;
+                                   }),
+              player.messages.end());
+    EXPECT_EQ(fs::exists("/.local/share/deltsar"), root_had_one);
+    EXPECT_EQ(fs::exists(".local/share/deltsar"), here_had_one);
+}

@@ -11,11 +11,10 @@
 
 #include "app/kapitor.h"
 #include "app/startup.h"
-#include "game/files/file_system_calls.h"
+#include "game/deals/stake_prices.h"
 #include "game/proverka.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"
-#include "game/season/market.h"
 #include "game/state_table.h"
 #include "screens/module1.h"
 #include "screens/persist/save_dialog.h"
@@ -23,6 +22,7 @@
 #include "screens/trade/buyshell.h"
 #include "tests/unit/test_support.h"
 #include "tests/unit/unprivileged.h"
+#include "ui/files/file_system_calls.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/program.h"
 
@@ -199,7 +199,7 @@ TEST_F(GameInProgress, ABadFileChangesNothingAndSaysWhereItFailed) {
     attempt(unreadable, "сбой диска");
 }
 
-TEST_F(GameInProgress, LoadingSetsTheMarksWithoutEverArmingABoxThatItClicks) {
+TEST_F(GameInProgress, LoadingSetsTheMarksWithoutAnyClick) {
     GameState& s = game();
     // Owned now: the bar (also in the file) and the villa (not in the file); the file adds the doctor.
     buyshell& screen = ui::screen<buyshell>();
@@ -224,9 +224,8 @@ TEST_F(GameInProgress, LoadingSetsTheMarksWithoutEverArmingABoxThatItClicks) {
     write_bytes(dir / "after.dlr", file);
     ASSERT_TRUE(load(dir / "after.dlr"));
 
-    // The fixed order: buildings, possessions, staff; the bar's box was ticked already and stays silent.
-    EXPECT_EQ(clicks,
-              (std::vector<std::string>{"chkdom idle", "chkcar idle", "chkwilla idle", "chkvrach idle"}));
+    // The marks are shown, not clicked: no sale or dismissal runs.
+    EXPECT_EQ(clicks, std::vector<std::string>{});
     EXPECT_EQ(s.buildings[BuildingIndex::bar].flag, -1);
     EXPECT_EQ(s.buildings[BuildingIndex::dom].flag, -1);
     EXPECT_EQ(s.possessions[PossessionIndex::car].flag, -1);

@@ -11,6 +11,8 @@
 class RecordingEffects final : public Effects {
   public:
     std::vector<std::string> seen;
+    // The state the rule works on, when the test wants each mark checked against it.
+    const GameState* state = nullptr;
 
     void refresh_panel(const GameState& s) override {
         seen.push_back("panel " + base::number_text(s.nalichnie));
@@ -19,29 +21,30 @@ class RecordingEffects final : public Effects {
     void show_difficulty(const GameState&) override { seen.push_back("difficulty"); }
     void show_prices(const PriceList&) override { seen.push_back("prices"); }
     void show_exchange(const GameState&) override { seen.push_back("exchange"); }
-    void take(BoxedItem item) override { seen.push_back("take " + key(item)); }
+    // A box shows what the rule has made of its item: a mark told before the state holds it is seen too.
     void mark_owned(BoxedItem item, bool owned) override {
         seen.push_back((owned ? "owned " : "not owned ") + key(item));
+        if (state != nullptr && owned_in(*state, item) != owned) seen.push_back("shown before it was so");
     }
     void show_staff_buttons(StaffIndex kind, bool shown) override {
         seen.push_back((shown ? "buttons of " : "no buttons of ") + std::string(info(kind).key));
     }
-    void begin_report(const std::string& season, i16 year) override {
-        seen.push_back("report " + season + " " + base::number_text(year));
-    }
-    void report_line(int index, std::string text) override {
-        seen.push_back("line " + std::to_string(index) + ": " + text);
-    }
-    Outcome show_report() override {
-        seen.push_back("report shown");
-        return Outcome::goes_on;
-    }
     void message(const std::string& text, const std::string& title) override {
         seen.push_back(title + " | " + text);
     }
-    void game_over(Ending) override { seen.push_back("game over"); }
 
   private:
+    static const Building& of(const GameState& s, BuildingIndex b) { return s.buildings[b]; }
+    static const Possession& of(const GameState& s, PossessionIndex p) { return s.possessions[p]; }
+    static const Staff& of(const GameState& s, StaffIndex k) { return s.staff[k]; }
+    static bool owned_in(const GameState& s, BoxedItem item) {
+        return std::visit(
+            [&s](auto index) {
+                const auto& thing = of(s, index);
+                return thing.est == 1 && thing.flag == -1;
+            },
+            item);
+    }
     static std::string key(BoxedItem item) {
         return std::visit([](auto index) { return std::string(info(index).key); }, item);
     }

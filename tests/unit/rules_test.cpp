@@ -1,13 +1,15 @@
 // The rules on a state of their own, with a recorder for what they show: no program, no screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/casino/visit.h"
 #include "game/deals/property_deals.h"
+#include "game/deals/staff_deals.h"
 #include "game/new_game.h"
-#include "game/season/fate.h"
+#include "game/season/accidents.h"
 #include "game/season/prices.h"
 #include "game/state_table.h"
 #include "tests/unit/recording_effects.h"
@@ -31,13 +33,14 @@ GameState new_game(i16 sloznost) {
 
 }  // namespace
 
-// A purchase books the price, the upkeep, the income and the credit norm, ticks the box before it arms the
-// item and ends with the panel; a refused one only says why.
+// A purchase books the price, the upkeep, the income and the credit norm, ticks the box once the item is
+// owned and ends with the panel; a refused one only says why.
 TEST(Rules, APurchaseBooksTheBuildingAndARefusalChangesNothing) {
     GameState s = new_game(1);
     s.buildings[BuildingIndex::bar].cena = 10000;
     s.rabocii = 1;
     RecordingEffects fx;
+    fx.state = &s;
     buy_building(s, BuildingIndex::bar, fx);
     EXPECT_EQ(fx.seen, (Seen{"owned bar", "panel 90000"}));
     EXPECT_EQ(s.nalichnie, 90000);
@@ -47,6 +50,7 @@ TEST(Rules, APurchaseBooksTheBuildingAndARefusalChangesNothing) {
     EXPECT_EQ(s.normakredita, 15000);
     EXPECT_EQ(s.sostoianie, 100000);
     EXPECT_EQ(s.buildings[BuildingIndex::bar].flag, -1);
+    EXPECT_EQ(s.buildings[BuildingIndex::bar].est, 1);
 
     struct Refusal {
         BuildingIndex building;
@@ -69,22 +73,69 @@ TEST(Rules, APurchaseBooksTheBuildingAndARefusalChangesNothing) {
     }
 }
 
-// The accident takes the building through its box, as the player would sell it, and leaves its news for
-// the season's report; the rule itself sells nothing.
-TEST(Rules, AnAccidentTakesTheBuildingThroughItsBoxAndLeavesItsNews) {
+// Every item bought stays the player's, its box shown ticked only once it is, and every sale shows the box
+// cleared once the item has gone: a mark shown before the rule has made it so is a fault.
+TEST(Rules, EachItemBoughtStaysOwnedAndEachSaleShowsItsBoxAfterTheItemHasGone) {
     GameState s = new_game(1);
-    s.buildings[BuildingIndex::bar].flag = -1;
-    s.buildings[BuildingIndex::bar].est = 1;
-    s.bank = 5000;
-    // no robbery (a 0 of 120), the bar's 0 of 130, no staff loss (25 of 50)
-    RandomSource random = given_draws({0, 0, 0.5});
+    s.nalichnie = 100000000;
+    s.rabocii = 50;
     RecordingEffects fx;
+    fx.state = &s;
+    const auto deal = [&](auto index, auto buy, auto sell, auto& thing) {
+        const std::string key(info(index).key);
+        thing.cena = 1000;
+        fx.seen.clear();
+        buy(s, index, fx);
+        EXPECT_EQ(fx.seen.front(), "owned " + key);
+        EXPECT_EQ(thing.est, 1) << key;
+        EXPECT_EQ(thing.flag, -1) << key;
+        sell(s, index, fx);
+        EXPECT_EQ(thing.est, 0) << key;
+        EXPECT_EQ(thing.flag, 0) << key;
+        EXPECT_EQ(std::count(fx.seen.begin(), fx.seen.end(), "shown before it was so"), 0) << key;
+    };
+    for (BuildingIndex b : kAllBuildings) deal(b, buy_building, sell_building, s.buildings[b]);
+    for (PossessionIndex p : kAllPossessions) deal(p, buy_possession, sell_possession, s.possessions[p]);
+    for (StaffIndex k : kAllStaff) deal(k, hire_staff, dismiss_staff, s.staff[k]);
+    EXPECT_EQ(s.rashod, 0);
+    EXPECT_EQ(s.dohod, 0);
+}
+
+// An accident sells the building, or dismisses the staff member, by the player's own rule and on the state
+// it is given, here a copy; no screen and no global game takes part (the rules do not even link to one).
+// The building's half price comes back as the accident's money, not as a sale, and the news waits for the
+// season's report.
+TEST(Rules, AnAccidentSellsOnTheStateItIsGivenAndLeavesItsNews) {
+    GameState owner = new_game(1);
+    RecordingEffects fx;
+    owner.buildings[BuildingIndex::bar].cena = 10000;
+    owner.staff[StaffIndex::vrach].cena = 5000;
+    owner.rabocii = 1;
+    buy_building(owner, BuildingIndex::bar, fx);
+    hire_staff(owner, StaffIndex::vrach, fx);
+    owner.bank = 5000;
+    GameState s = owner;
+    fx.seen.clear();
+    fx.state = &s;
+    // no robbery (a 0 of 120), the bar's 0 of 130, the doctor's 0 of 50
+    RandomSource random = given_draws({0, 0, 0});
     sluchai(s, random, fx);
-    EXPECT_EQ(fx.seen, Seen{"take bar"});
-    EXPECT_EQ(s.novost2, -1);
+    EXPECT_EQ(fx.seen, (Seen{"not owned bar", "panel 90000", "no buttons of vrach", "not owned vrach",
+                             "panel 90000"}));
+    EXPECT_EQ(s.buildings[BuildingIndex::bar].flag, 0);
+    EXPECT_EQ(s.buildings[BuildingIndex::bar].est, 0);
+    EXPECT_EQ(s.staff[StaffIndex::vrach].flag, 0);
+    EXPECT_EQ(s.nalichnie, owner.nalichnie + 5000);
+    EXPECT_EQ(s.nedvizimost, 0);
+    EXPECT_EQ(s.rashod, 0);
+    EXPECT_EQ(s.dohod, 0);
+    EXPECT_EQ(s.sostoianie, s.nalichnie + s.bank);
+    EXPECT_EQ(s.bookings.avarii - owner.bookings.avarii, 5000);
+    EXPECT_EQ(s.bookings.prodazi, owner.bookings.prodazi);
     EXPECT_EQ(s.novost2text, "Бар обонкротился и был продан");
+    EXPECT_EQ(s.novost3text, "Врач скончался");
     EXPECT_EQ(s.bank, 5000);
-    EXPECT_EQ(s.buildings[BuildingIndex::bar].flag, -1);
+    EXPECT_EQ(owner.buildings[BuildingIndex::bar].flag, -1);
     EXPECT_EQ(random.queued_left(), 0u);
 }
 

@@ -11,12 +11,12 @@
 #include "screens/info/help_text.h"
 #include "screens/info/history_csv.h"
 #include "ui/chart.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
 
 namespace {
 
 // Wraps every text in the context it was said under, so that a piece said under another context shows.
-std::string marking_catalogue(const char* context, const char* source) {
+std::string marking_catalogue(const char* context, const char* source, const char*, int) {
     return std::string("<") + context + ":" + source + ">";
 }
 
@@ -31,6 +31,7 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// In Russian the cells stand apart by ";", in another language by ",".
 TEST(SaidTexts, TheHistoryTableSaysEachCaptionUnderItsOwnTable) {
     GameState s;
     s.god = 1999;
@@ -39,15 +40,16 @@ TEST(SaidTexts, TheHistoryTableSaysEachCaptionUnderItsOwnTable) {
     history.begin(s);
     s.sezon = 2;
     history.record(s);
+    EXPECT_EQ(history_csv(history).rfind("\xEF\xBB\xBFСезон;Наличные;", 0), 0u);
     const CatalogueInUse marked;
     const std::string table = history_csv(history);
     const std::string company(kCompanyInfo[0].shown);
     for (const std::string& part : {
-             std::string("\xEF\xBB\xBF<history_csv:Сезон>;<history_fields:Наличные>;"),
-             std::string(";<statement:Наличные в начале сезона>;<bookings:"),
-             ";<history_fields:Стоимость " + company + ">;",
-             ";<history_fields:% " + company + ">",
-             std::string("\r\n<season_names:Весна> 1999;"),
+             std::string("\xEF\xBB\xBF<history_csv:Сезон>,<history_fields:Наличные>,"),
+             std::string(",<statement:Наличные в начале сезона>,<bookings:"),
+             ",<history_fields:Стоимость " + company + ">,",
+             ",<history_fields:% " + company + ">",
+             std::string("\r\n<season_names:Весна> 1999,"),
          })
         EXPECT_NE(table.find(part), std::string::npos) << part;
 }
@@ -73,7 +75,7 @@ TEST(SaidTexts, TheHelpSaysEveryParagraphAndNamesTheAddressTwice) {
 TEST(SaidTexts, MillionsOnTheAxesAreSaidWithTheFigureInPlace) {
     const CatalogueInUse marked;
     EXPECT_EQ(ui::axis_texts({1500000, 0, -2000000}),
-              (std::vector<std::string>{"<chart:1,5 млн>", "0", "<chart:-2 млн>"}));
+              (std::vector<std::string>{"<chart:1.5 млн>", "0", "<chart:-2 млн>"}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 namespace {
 
 // A catalogue that shows where each text came from: its context in angle brackets before it.
-std::string marking_catalogue(const char* context, const char* source) {
+std::string marking_catalogue(const char* context, const char* source, const char*, int) {
     return "<" + std::string(context) + ">" + source;
 }
 
@@ -95,18 +95,20 @@ TEST_F(ScreenWords, TradeScreensSayTheirOwnTextsAndTheGameTablesTexts) {
 }
 
 // A casino notice is said with the stem of the game's file that holds it: the betting table's or the
-// lohotron's.
+// lohotron's; a price goes through the catalogue as money.
 TEST_F(ScreenWords, CasinoSaysItsLabelsAndTheNoticesOfItsGames) {
     EXPECT_EQ(label<kazino>(ui::array_element("lblpravilo", 0)), "<betting_table>Одна ставка - 10 фишек");
     EXPECT_EQ(label<kazino>(ui::array_element("lbllegenda", 1)), "<lohotron>35 фишек");
     EXPECT_EQ(control<kazino>("cmds3").accessible_name(), "<betting_table>Ставка на 3");
+    EXPECT_EQ(label<kazino>("lblcena5"), "<money>20,000$");
+    EXPECT_EQ(control<kazino>("Command1").accessible_name(), "<kazino>Купить 5 фишек за <money>20,000$");
     EXPECT_EQ(messages_after_click<kazino>("cmds1"),
               std::vector<std::string>{"<betting_table>Нет: <betting_table>Нужно хотя бы 10 фишек"});
     EXPECT_EQ(messages_after_click<kazino>("cmdgoloh"),
               std::vector<std::string>{"<lohotron>Нет: <lohotron>Нет фишек"});
     game().nalichnie = 0;
     EXPECT_EQ(messages_after_click<payvhod>("cmdpay"),
-              std::vector<std::string>{"<payvhod>Нет: <payvhod>У вас нет 500$"});
+              std::vector<std::string>{"<payvhod>Нет: <payvhod>У вас нет <money>500$"});
 }
 
 TEST_F(ScreenWords, TheReportNamesItsSeasonAndTheSaveDialogAsksForAName) {

@@ -4,9 +4,9 @@
 
 #include "app/kapitor.h"
 #include "app/screen_effects.h"
+#include "game/deals/stake_prices.h"
 #include "game/season/market.h"
 #include "game/season/prices.h"
-#include "game/season/report_line.h"
 #include "screens/module1.h"
 #include "screens/season/report.h"
 #include "screens/trade/buyshell.h"
@@ -104,17 +104,14 @@ TEST_F(Season, ReportShowsSevenLinesAndGrowsForTheEighthAndNinth) {
     EXPECT_FALSE(line(7)->visible());
     EXPECT_GE(cmdok->rect().y, line(6)->rect().y + line(6)->rect().h);
 
-    game().strokaitogov = 0;
-    for (int i = 0; i < 7; ++i) report_line(game(), effects(), "строка " + std::to_string(i));
-    EXPECT_EQ(game().strokaitogov, 7);
+    for (int i = 0; i < 7; ++i) report.write_line(i, "строка " + std::to_string(i));
     EXPECT_EQ(line(0)->text(), "строка 0");
     EXPECT_EQ(line(6)->text(), "строка 6");
     EXPECT_EQ(report.size().h, laid_out.h);
     EXPECT_FALSE(line(7)->visible());
 
-    report_line(game(), effects(), "строка 7");
-    report_line(game(), effects(), "строка 8");
-    EXPECT_EQ(game().strokaitogov, 9);
+    report.write_line(7, "строка 7");
+    report.write_line(8, "строка 8");
     for (int i : {7, 8}) {
         EXPECT_TRUE(line(i)->visible());
         EXPECT_EQ(line(i)->text(), "строка " + std::to_string(i));
@@ -123,9 +120,8 @@ TEST_F(Season, ReportShowsSevenLinesAndGrowsForTheEighthAndNinth) {
     EXPECT_GE(report.size().h, cmdok->rect().y + cmdok->rect().h);
     EXPECT_GT(report.size().h, laid_out.h);
 
-    // A counter beyond every line writes nowhere and still moves on.
-    report_line(game(), effects(), "лишняя");
-    EXPECT_EQ(game().strokaitogov, 10);
+    // A line beyond every line a season can bring writes nowhere.
+    report.write_line(9, "лишняя");
     EXPECT_EQ(line(8)->text(), "строка 8");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,12 +13,13 @@
 #include "ui/automation.h"
 
 // An empty folder of the running test's own under the system's temporary folder, named after `kind`, the test
-// and the process, so that tests running side by side never share one.
+// and the process, so that tests running side by side never share one. A parameterised test's slash becomes a
+// dash: a folder in between would be shared by every user's runs, and only its maker could write in it.
 inline std::filesystem::path fresh_test_folder(const std::string& kind) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("deltsar-" + kind + "-" + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-         std::to_string(getpid()));
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("deltsar-" + kind + "-" + test + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

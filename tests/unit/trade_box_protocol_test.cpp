@@ -53,14 +53,17 @@ class BoxProtocol : public ::testing::Test {
 
 }  // namespace
 
-// An accident takes an item by clearing its box from code: that runs the very sale or dismissal of the
-// player's click, once, and the nested Click of the sale's own clearing runs nothing.
-TEST_F(BoxProtocol, ClearingAnArmedBoxFromCodeSellsOnce) {
+// The player's click on an owned item's box sells it once; a mark shown from code sells nothing.
+TEST_F(BoxProtocol, TheBoxOfABoughtItemStaysTickedAndThePlayersClickSellsOnce) {
     GameState& s = game();
     for (BuildingIndex b : kAllBuildings) {
         click("cmd" + std::string(info(b).key));
         ASSERT_EQ(s.buildings[b].flag, -1) << info(b).key;
+        ASSERT_TRUE(screen().box(b)->checked()) << info(b).key;
         screen().box(b)->set_checked(false);
+        ASSERT_EQ(s.buildings[b].flag, -1) << info(b).key;
+        screen().box(b)->set_checked(true);
+        screen().box(b)->player_click();
         EXPECT_EQ(s.buildings[b].flag, 0) << info(b).key;
         EXPECT_EQ(s.buildings[b].est, 0) << info(b).key;
         EXPECT_EQ(s.nalichnie, 99500) << info(b).key;
@@ -71,7 +74,8 @@ TEST_F(BoxProtocol, ClearingAnArmedBoxFromCodeSellsOnce) {
     }
     for (PossessionIndex p : kAllPossessions) {
         click("cmd" + std::string(info(p).key));
-        screen().box(p)->set_checked(false);
+        ASSERT_EQ(s.possessions[p].flag, -1) << info(p).key;
+        screen().box(p)->player_click();
         EXPECT_EQ(s.possessions[p].flag, 0) << info(p).key;
         EXPECT_EQ(s.nalichnie, 99500) << info(p).key;
         EXPECT_EQ(s.normakredita, 5000) << info(p).key;
@@ -82,7 +86,7 @@ TEST_F(BoxProtocol, ClearingAnArmedBoxFromCodeSellsOnce) {
     EXPECT_EQ(player.messages, "");
 }
 
-TEST_F(BoxProtocol, ClearingAHiredStaffBoxFromCodeDismissesAndHidesTheButtons) {
+TEST_F(BoxProtocol, ThePlayersClickOnAHiredStaffBoxDismissesAndHidesTheButtons) {
     GameState& s = game();
     Kapitor& main = ui::screen<Kapitor>();
     click("cmdvrach");
@@ -91,12 +95,12 @@ TEST_F(BoxProtocol, ClearingAHiredStaffBoxFromCodeDismissesAndHidesTheButtons) {
     ASSERT_TRUE(main.cmdhospital->visible());
     ASSERT_TRUE(main.cmdup->visible());
     EXPECT_EQ(s.rashod, 300);
-    screen().box(StaffIndex::vrach)->set_checked(false);
+    screen().box(StaffIndex::vrach)->player_click();
     EXPECT_FALSE(main.cmdzdorovie->visible());
     EXPECT_FALSE(main.cmdhospital->visible());
     EXPECT_TRUE(main.cmdup->visible());
-    screen().box(StaffIndex::advokat)->set_checked(false);
-    screen().box(StaffIndex::ohrana)->set_checked(false);
+    screen().box(StaffIndex::advokat)->player_click();
+    screen().box(StaffIndex::ohrana)->player_click();
     EXPECT_FALSE(main.cmdup->visible());
     for (StaffIndex kind : kAllStaff) {
         EXPECT_EQ(s.staff[kind].flag, 0);
@@ -116,7 +120,7 @@ TEST_F(BoxProtocol, ShownSideButtonsStandWithoutGaps) {
     const int step = main.cmdzdorovie->rect().y - top;
     ASSERT_GT(step, main.cmdup->rect().h);
     EXPECT_EQ(main.cmdhospital->rect().y, top + 2 * step);
-    screen().box(StaffIndex::advokat)->set_checked(false);
+    screen().box(StaffIndex::advokat)->player_click();
     EXPECT_EQ(main.cmdzdorovie->rect().y, top);
     EXPECT_EQ(main.cmdhospital->rect().y, top + step);
     click("cmdadvokat");

@@ -65,23 +65,15 @@ class UiModel : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(UiModel, CheckBoxRaisesClickForPlayerAndForCodeOnlyOnRealChanges) {
+// A box's Click is the player's: the game's own marks only show.
+TEST_F(UiModel, CheckBoxRaisesClickForThePlayerOnly) {
     Panel& panel = ui::screen<Panel>();
     panel.box->player_click();
-    panel.box->set_checked(true);  // already ticked: no Click
     panel.box->set_checked(false);
-    panel.box->player_click();
-    EXPECT_EQ(panel.clicks, (std::vector<bool>{true, false, true}));
-}
-
-TEST_F(UiModel, ClickFromCodeRunsNestedInsideTheSettingCode) {
-    Panel& panel = ui::screen<Panel>();
-    std::vector<std::string> order;
-    panel.box->on_click = [&] { order.push_back("click"); };
-    order.push_back("before");
+    EXPECT_FALSE(panel.box->checked());
     panel.box->set_checked(true);
-    order.push_back("after");
-    EXPECT_EQ(order, (std::vector<std::string>{"before", "click", "after"}));
+    panel.box->player_click();
+    EXPECT_EQ(panel.clicks, (std::vector<bool>{true, false}));
 }
 
 TEST_F(UiModel, ScreenIsCreatedOnFirstReferenceAndFreshAfterDiscard) {

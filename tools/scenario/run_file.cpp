@@ -55,6 +55,7 @@ std::optional<std::string> run_file(const std::string& file, const RunOptions& o
     ui::PlayerSide* player = nullptr;
     if (options.gui) {
         auto qt = std::make_unique<ui::qt::QtBackend>(&relay);
+        qt->use_layout(options.layout);
         player_owner = options.gui_player ? options.gui_player(*qt) : std::make_unique<ui::qt::QtPlayer>(*qt);
         player = player_owner.get();
         backend = std::move(qt);
@@ -116,7 +117,8 @@ std::unique_ptr<QApplication> start_widgets(int& argc, char** argv) {
 
 bool speak_language(const std::string& code) {
     const auto language = language_named(code);
-    if (language == Language::english) ui::qt::use_english_texts();
+    if (language == Language::english) ui::qt::use_english_texts(english_region(code, std::nullopt, {}));
+    if (language == Language::russian) ui::qt::use_russian_counts();
     return language.has_value();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace ui::qt {
 
-// The English catalogue embedded in the program, for every later words::say. It needs no application
-// object, so that the command line's answers speak English too.
-void use_english_texts();
+// The English catalogue embedded in the program, for every later words::say, with the short dates of the
+// English of `region` ("US", "GB", ...). It needs no application object, so that the command line's
+// answers speak English too.
+void use_english_texts(const std::string& region = "US");
 
-// The languages the desktop prefers, the most preferred first ("en-US", "ru-RU", ...; "C" for none).
-std::vector<std::string> desktop_languages();
+// The Russian forms of the texts that show a count, from the Russian catalogue embedded beside it.
+void use_russian_counts();
 
 }  // namespace ui::qt

@@ -21,29 +21,30 @@ SavedPlaces::SavedPlaces(QString file) : file_(std::move(file)) {}
 
 std::map<std::string, QRect> SavedPlaces::read() const {
     std::map<std::string, QRect> places;
-    QSettings settings(file_, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        // A damaged file is no reason to refuse to start: it is kept for the player to look at.
-        QFile::remove(file_ + ".damaged");
-        QFile::rename(file_, file_ + ".damaged");
-        return places;
-    }
-    settings.beginGroup(kGroup);
-    for (const QString& screen : settings.childKeys()) {
-        const QRect place = settings.value(screen).toRect();
-        if (place.isValid()) places[screen.toStdString()] = place;
-    }
+    read_settings(path(), [&](QSettings& settings) {
+        settings.beginGroup(kGroup);
+        for (const QString& screen : settings.childKeys()) {
+            const QRect place = settings.value(screen).toRect();
+            if (place.isValid()) places[screen.toStdString()] = place;
+        }
+    });
     return places;
 }
 
 void SavedPlaces::write(const std::string& screen, const QRect& place) const {
-    QSettings settings(file_, QSettings::IniFormat);
-    settings.setValue(QString(kGroup) + "/" + QString::fromStdString(screen), place);
+    change_settings(path(), [&](QSettings& settings) {
+        settings.setValue(QString(kGroup) + "/" + QString::fromStdString(screen), place);
+    });
 }
 
 void SavedPlaces::forget(const std::string& screen) const {
-    QSettings settings(file_, QSettings::IniFormat);
-    settings.remove(QString(kGroup) + "/" + QString::fromStdString(screen));
+    change_settings(path(), [&](QSettings& settings) {
+        settings.remove(QString(kGroup) + "/" + QString::fromStdString(screen));
+    });
+}
+
+std::string SavedPlaces::path() const {
+    return QFile::encodeName(file_).toStdString();
 }
 
 }  // namespace ui::qt

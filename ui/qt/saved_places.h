@@ -15,12 +15,13 @@ class SavedPlaces {
     static QString settings_file();
     explicit SavedPlaces(QString file = settings_file());
 
-    // The places kept; a file that cannot be read is set aside beside itself and none are kept.
+    // The places kept; a file that holds no settings is set aside beside itself and none are kept.
     std::map<std::string, QRect> read() const;
     void write(const std::string& screen, const QRect& place) const;
     void forget(const std::string& screen) const;
 
   private:
+    std::string path() const;
     QString file_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/files/file_system_calls.h"
+#include "ui/files/file_system_calls.h"
 
 // A fresh name beside the target for the file that will replace it: the process's number, so that a
 // later save can tell whose it was, and a random part, so that no two names ever meet.

@@ -18,6 +18,7 @@ class FileSystemCalls {
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
     virtual int stat(const char* path, struct stat* info);
+    virtual int lstat(const char* path, struct stat* info);
     virtual int fstat(int fd, struct stat* info);
     virtual int access(const char* path, int mode);
     // `resolved` holds PATH_MAX bytes.

@@ -1,4 +1,4 @@
-#include "game/files/file_system_calls.h"
+#include "ui/files/file_system_calls.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +40,10 @@ int FileSystemCalls::unlink(const char* path) {
 
 int FileSystemCalls::stat(const char* path, struct stat* info) {
     return ::stat(path, info);
+}
+
+int FileSystemCalls::lstat(const char* path, struct stat* info) {
+    return ::lstat(path, info);
 }
 
 int FileSystemCalls::fstat(int fd, struct stat* info) {

@@ -1,4 +1,4 @@
-#include "game/files/file_writer.h"
+#include "ui/files/file_writer.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -7,10 +7,10 @@
 
 #include <cerrno>
 
-#include "game/files/interrupted.h"
-#include "game/files/not_a_file.h"
-#include "game/files/temporary_files.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/interrupted.h"
+#include "ui/files/not_a_file.h"
+#include "ui/files/temporary_files.h"
 
 namespace {
 
@@ -28,19 +28,10 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A saved link keeps pointing at its file: the file it names is the one replaced.
-std::string replaced_file(FileSystemCalls& calls, const std::string& path) {
-    char real[PATH_MAX];
-    return retried([&] { return calls.realpath(path.c_str(), real); }) ? std::string(real) : path;
-}
-
-// What stands at the target now: nothing, a file that the write may replace (its permission bits kept
-// in `mode`), or something that refuses the write.
-std::optional<WriteFailure> refuse_target(FileSystemCalls& calls, const std::string& target, mode_t& mode) {
-    struct stat info {};
-    if (retried([&] { return calls.stat(target.c_str(), &info); }) != 0) {
-        return errno == ENOENT ? std::nullopt : std::optional(failed(errno));
-    }
+// What stands at the target: a file that the write may replace (its permission bits kept in `mode`), or
+// something that refuses the write.
+std::optional<WriteFailure> refuse_file(FileSystemCalls& calls, const std::string& target,
+                                        const struct stat& info, mode_t& mode) {
     if (S_ISDIR(info.st_mode)) return failed(EISDIR);
     if (auto refused = not_a_file(info.st_mode)) return WriteFailure{*refused, false};
     // A file that the player has made read-only is not replaced behind the player's back, whoever plays.
@@ -48,6 +39,42 @@ std::optional<WriteFailure> refuse_target(FileSystemCalls& calls, const std::str
     if (retried([&] { return calls.access(target.c_str(), W_OK); }) != 0) return failed(errno);
     mode = info.st_mode & 07777;
     return std::nullopt;
+}
+
+// Where the new file goes and what it replaces there.
+struct Target {
+    std::string path;
+    mode_t mode = 0666;
+    // The place was reached through a link: its folder may be anybody's, and nothing is swept there.
+    bool through_link = false;
+};
+
+// A name of the game's own: a link in its place is never followed to write. A link that ends at a regular
+// file or at nothing is replaced by the new file; one that ends at anything else is refused, so that what
+// the player put there is told rather than lost.
+std::optional<WriteFailure> own_target(FileSystemCalls& calls, Target& target) {
+    struct stat info {};
+    if (retried([&] { return calls.lstat(target.path.c_str(), &info); }) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(failed(errno));
+    if (!S_ISLNK(info.st_mode)) return refuse_file(calls, target.path, info, target.mode);
+    struct stat end {};
+    if (retried([&] { return calls.stat(target.path.c_str(), &end); }) != 0 || S_ISREG(end.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(end.st_mode)) return failed(EISDIR);
+    return WriteFailure{*not_a_file(end.st_mode), false};
+}
+
+// A name the player chose: a saved link keeps pointing at its file, and the file it names is the one
+// replaced.
+std::optional<WriteFailure> chosen_target(FileSystemCalls& calls, Target& target) {
+    struct stat info {};
+    target.through_link =
+        retried([&] { return calls.lstat(target.path.c_str(), &info); }) == 0 && S_ISLNK(info.st_mode);
+    char real[PATH_MAX];
+    if (retried([&] { return calls.realpath(target.path.c_str(), real); })) target.path = real;
+    if (retried([&] { return calls.stat(target.path.c_str(), &info); }) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(failed(errno));
+    return refuse_file(calls, target.path, info, target.mode);
 }
 
 // The file being written: without a name while the file system allows that, so that a write cut short
@@ -167,15 +194,17 @@ std::optional<WriteFailure> sync_folder(FileSystemCalls& calls, const std::strin
 
 }  // namespace
 
-std::optional<WriteFailure> write_file(const std::string& path, std::string_view bytes,
+std::optional<WriteFailure> write_file(const std::string& path, std::string_view bytes, NamedBy named_by,
                                        FileSystemCalls& calls) {
-    const std::string target = replaced_file(calls, path);
-    mode_t mode = 0666;
-    if (auto refused = refuse_target(calls, target, mode)) return refused;
-    const std::string folder = folder_of(target);
-    remove_stale_temporaries(folder, calls);
+    // No name is no place, not the working folder.
+    if (path.empty()) return failed(ENOENT);
+    Target target{path};
+    if (auto refused = named_by == NamedBy::game ? own_target(calls, target) : chosen_target(calls, target))
+        return refused;
+    const std::string folder = folder_of(target.path);
+    if (!target.through_link) remove_stale_temporaries(folder, calls);
     Temporary file;
-    if (auto refused = open_temporary(calls, folder, mode, file)) return refused;
-    if (auto failure = fill_and_rename(calls, folder, target, bytes, file)) return failure;
+    if (auto refused = open_temporary(calls, folder, target.mode, file)) return refused;
+    if (auto failure = fill_and_rename(calls, folder, target.path, bytes, file)) return failure;
     return sync_folder(calls, folder);
 }

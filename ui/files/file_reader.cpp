@@ -1,4 +1,4 @@
-#include "game/files/file_reader.h"
+#include "ui/files/file_reader.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-#include "game/files/interrupted.h"
-#include "game/files/not_a_file.h"
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
+#include "ui/files/interrupted.h"
+#include "ui/files/not_a_file.h"
 
 namespace {
 

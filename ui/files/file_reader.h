@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/files/file_system_calls.h"
+#include "ui/files/file_system_calls.h"
 
 // Reads a regular file into `bytes`, stopping one byte beyond `max_bytes`; a link is followed, anything
 // else (a folder, a pipe, a device) is refused without ever waiting on it. What is wrong otherwise, in

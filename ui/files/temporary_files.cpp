@@ -1,6 +1,7 @@
-#include "game/files/temporary_files.h"
+#include "ui/files/temporary_files.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,7 @@
 #include <random>
 #include <string_view>
 
-#include "game/files/interrupted.h"
+#include "ui/files/interrupted.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ void remove_stale_temporaries(const std::string& folder, FileSystemCalls& calls)
         const auto maker = maker_of(name);
         if (!maker || !gone(*maker)) continue;
         const std::string path = entry->path().string();
+        // Only what a write leaves behind goes: a regular file; anything else of that name is somebody's.
+        struct stat info {};
+        if (retried([&] { return calls.lstat(path.c_str(), &info); }) != 0 || !S_ISREG(info.st_mode))
+            continue;
         retried([&] { return calls.unlink(path.c_str()); });
     }
 }

@@ -1,4 +1,4 @@
-#include "game/files/not_a_file.h"
+#include "ui/files/not_a_file.h"
 
 #include <sys/stat.h>
 

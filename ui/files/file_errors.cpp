@@ -1,4 +1,4 @@
-#include "ui/file_errors.h"
+#include "ui/files/file_errors.h"
 
 #include <array>
 #include <cerrno>
