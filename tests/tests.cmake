@@ -166,6 +166,8 @@ endforeach()
 add_test(NAME english/no-russian-left COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/find_russian.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_SOURCE_DIR}/tests/scenarios ${CMAKE_BINARY_DIR}/find-russian)
 set_tests_properties(english/no-russian-left PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 300)
+add_test(NAME english/catalogue-current COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/catalogue_current.sh
+  $<TARGET_FILE:Qt6::lupdate> ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/catalogue-current)
 add_test(NAME english/same-save COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/same_save.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_BINARY_DIR}/same-save)
 foreach(scale 1 1.5 2)
