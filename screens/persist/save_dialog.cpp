@@ -35,5 +35,7 @@ void note_file_done(std::string note) {
 
 bool autosave_before_replacing() {
     autosave();
-    return !module1().autosave_failure_told;
+    // The game that replaces it reads its own files only once this one is on disk.
+    finish_autosaves();
+    return !module1().autosave.failure_told;
 }
