@@ -86,11 +86,18 @@ void append_row(std::string& text, char kind, const Snapshot& snap) {
     append_check(text, start);
 }
 
+// Room for the rows is made once, from the first row's length: the rows of a game are much alike, and far
+// shorter than the widest row the figures' ranges allow.
 void append_rows(std::string& text, const Snapshots& snapshots, std::size_t from, const GameState& saved,
                  const Bookings& pending) {
-    text.reserve(text.size() + (snapshots.size() - std::min(from, snapshots.size()) + 1) * widest_row());
+    const Snapshot last = take_snapshot(saved, pending);
+    const std::size_t start = text.size();
+    append_row(text, kSavedRow, last);
+    const std::size_t rows = snapshots.size() - std::min(from, snapshots.size());
+    text.reserve(start + (rows + 1) * (text.size() - start + 16));
+    text.resize(start);
     for (std::size_t i = from; i < snapshots.size(); ++i) append_row(text, kSnapshotRow, snapshots[i]);
-    append_row(text, kSavedRow, take_snapshot(saved, pending));
+    append_row(text, kSavedRow, last);
 }
 
 // The lines of the text, each without its LF, and whether a last line lacks its LF.
@@ -258,7 +265,9 @@ std::optional<KeptHistory> kept_up_to_match(std::vector<Row>& rows, const Snapsh
         }
         if (match_last_only) break;
     }
-    if (match == rows.size()) return std::nullopt;
+    if (match == rows.size() ||
+        static_cast<std::size_t>(std::ranges::count(rows, kSnapshotRow, &Row::kind)) > kMostSnapshots)
+        return std::nullopt;
     KeptHistory kept;
     kept.snapshots.reserve(match + 1);
     for (std::size_t i = 0; i < match; ++i) {
@@ -276,9 +285,9 @@ std::optional<KeptHistory> kept_up_to_match(std::vector<Row>& rows, const Snapsh
 }  // namespace
 
 std::size_t most_history_bytes() {
-    // Each of the 65 536 years of the calendar's range, four seasons, a snapshot and a save each.
-    constexpr std::size_t kMostRows = std::size_t{1} << 19;
-    return kMagic.size() + 8 + kGameLine.size() + 40 + header_columns().size() + kMostRows * widest_row();
+    // Every snapshot, and a saved game beside each.
+    return kMagic.size() + 8 + kGameLine.size() + 40 + header_columns().size() +
+           2 * kMostSnapshots * widest_row();
 }
 
 std::string history_file_text(const Snapshots& snapshots, const GameState& saved, const Bookings& pending,

@@ -71,7 +71,7 @@
     <name>appended_file</name>
     <message>
         <source>файл короче, чем был записан</source>
-        <translation>the file is shorter than it was written</translation>
+        <translation>the file is shorter than when it was written</translation>
     </message>
 </context>
 <context>

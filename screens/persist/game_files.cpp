@@ -10,6 +10,7 @@
 #include "game/save/save_format.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
+#include "screens/persist/autosave.h"
 #include "ui/file_names.h"
 #include "ui/files/file_reader.h"
 #include "ui/program.h"
@@ -26,11 +27,11 @@ std::optional<KeptHistory> saved_history(const std::string& path, const GameStat
 
 }  // namespace
 
-std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s, NamedBy named_by) {
+std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s) {
     const std::string text = save_file_text(s);
     if (text.size() > kMaxSaveFileBytes)
         return WriteFailure{words::say("game_files", "игра слишком велика для файла записи")};
-    auto failure = write_file(path, text, named_by);
+    auto failure = write_file(path, text, NamedBy::player);
     if (!failure || failure->replaced)
         write_file(history_path(path),
                    history_file_text(history().snapshots(), s, history().pending(s), history().identity()));
@@ -38,6 +39,8 @@ std::optional<WriteFailure> write_game_files(const std::string& path, GameState&
 }
 
 std::optional<GameState> read_game_or_tell(const std::string& path) {
+    // An autosave still being written is read as it is once written.
+    finish_autosaves();
     GameState loaded = game();
     const auto problem = read_save_file(path, loaded);
     if (!problem) return loaded;
