@@ -108,7 +108,7 @@ TEST_F(LoadPane, TellsTheGameInTheFileBeforeItIsLoaded) {
     const QTemporaryDir dir;
     const fs::path save = fs::path(dir.path().toStdString()) / "igra.dlr";
     const fs::path damaged = fs::path(dir.path().toStdString()) / "povrezhden.dlr";
-    ASSERT_FALSE(write_game_files(save.string(), s, NamedBy::player));
+    ASSERT_FALSE(write_game_files(save.string(), s));
     std::ofstream(damaged) << "ne igra\n";
     autosave();
     const auto autosaved = first_save_under(autosave_folder());
