@@ -1,5 +1,6 @@
 #include "app/kapitor.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/game_over.h"
@@ -98,7 +99,22 @@ void end_season() {
 // The game the player leaves is kept as it was left.
 void leave_game() {
     autosave();
+    finish_autosaves();
     show_game_over(Ending::exit);
+}
+
+// What Save and Load did goes into the hint line.
+void tell_on_hint_line(const std::string& note) {
+    if (!note.empty()) ui::screen<Kapitor>().txthelp->set_text(note);
+}
+
+// NEW replaces the game at once: the game as it stood is autosaved first, so that it can be loaded again.
+void start_again() {
+    const bool kept = autosave_before_replacing();
+    restart();
+    if (kept)
+        tell_on_hint_line(words::say(
+            "kapitor", "Начата новая игра; прежняя игра сохранена автоматически в папку autosave"));
 }
 
 constexpr ui::Rect side(int slot) {
@@ -117,12 +133,12 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdzdorovie", SAY_LATER("kapitor", "Консультация у врача"), nullptr, side(1), consult_doctor},
     {"cmdhospital", SAY_LATER("kapitor", "Экстренная госпитализация %1"), nullptr, side(2),
      [] { emergency_hospital(game(), effects()); }},
-    {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), restart},
+    {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), start_again},
     {"cmdexit", SAY_LATER("kapitor", "Выход"), "Frame1", file_button(0, kColumn2), leave_game},
     {"cmdabout", "About", "Frame1", file_button(1, kColumn1), show_about},
     {"vmdhelp2", "Help", "Frame1", file_button(1, kColumn2), show_help},
-    {"cmdsave", "Save", "Frame1", file_button(2, kColumn1), open_save_dialog},
-    {"cmdload", "Load", "Frame1", file_button(2, kColumn2), open_load_dialog},
+    {"cmdsave", "Save", "Frame1", file_button(2, kColumn1), [] { tell_on_hint_line(open_save_dialog()); }},
+    {"cmdload", "Load", "Frame1", file_button(2, kColumn2), [] { tell_on_hint_line(open_load_dialog()); }},
     {"cmdendturn",
      SAY_LATER("kapitor", "Конец сезона"),
      "Frame2",
@@ -137,6 +153,27 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdnormakredita", SAY_LATER("kapitor", "Норма кредита"), "Frame2", season_button(2, kColumn2),
      [] { show_credit_norm(game(), effects()); }},
 }};
+
+// The keys of the main screen, wherever its focus is: the season's end, the companions, the file's buttons.
+struct Key {
+    const char* keys;
+    const char* button;
+};
+
+const std::array<Key, 9> kKeys{{
+    {"Ctrl+Return", "cmdendturn"},
+    {"Ctrl+Enter", "cmdendturn"},
+    {"F1", "vmdhelp2"},
+    {"F2", "cmdbuyshell"},
+    {"F3", "cmdbizja"},
+    {"F4", "cmdbankir"},
+    {"F5", "cmdgrafiki"},
+    {"Ctrl+S", "cmdsave"},
+    {"Ctrl+O", "cmdload"},
+}};
+
+// The widest companion is buy/sell, the tallest the charts.
+constexpr ui::Size kLargestCompanion{822, 670};
 
 struct Hint {
     const char* control;
@@ -186,6 +223,15 @@ Kapitor::Kapitor() : Form(kName, words::say("kapitor", "Дельцарь 3.0"), 
                                  nullptr, ui::fields::kHintLine);
     txthelp->set_accessible_name(words::say("kapitor", "Подсказка"));
     wire_hints();
+    add_keys();
+}
+
+ui::Size Kapitor::side_by_side() {
+    return {kSize.w + kSpacing + kLargestCompanion.w, std::max(kSize.h, kLargestCompanion.h)};
+}
+
+void Kapitor::add_keys() {
+    for (const Key& key : kKeys) add_shortcut(key.keys, static_cast<ui::Button*>(control(key.button)));
 }
 
 void Kapitor::build_info_panel() {

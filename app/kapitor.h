@@ -10,6 +10,9 @@ class Kapitor final : public ui::Form {
     // The bottom right below the season's buttons, kept clear of every other control for the fortune chart
     // and the button that opens the charts.
     static constexpr ui::Rect kChartBand{285, 304, 365, 147};
+    // The main screen and its widest and tallest companions (buy/sell, the charts) side by side: a desktop
+    // with less room keeps the companions inside the main window.
+    static ui::Size side_by_side();
     Kapitor();
     void load() override;
     // The side buttons that are shown stand one under the other below the info panel, without gaps.
@@ -45,4 +48,5 @@ class Kapitor final : public ui::Form {
     void build_buttons();
     void build_chart_band();
     void wire_hints();
+    void add_keys();
 };

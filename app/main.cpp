@@ -1,15 +1,18 @@
 // Дельцарь: the game on the desktop.
 #include <QApplication>
+#include <QScreen>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/command_line.h"
+#include "app/kapitor.h"
 #include "app/language.h"
 #include "app/startup.h"
 #include "art/drawings.h"
 #include "base/say.h"
+#include "screens/persist/autosave.h"
 #include "ui/program.h"
 #include "ui/qt/catalogue.h"
 #include "ui/qt/desktop_start.h"
@@ -23,6 +26,9 @@
 namespace {
 
 constexpr const char* kLanguageSetting = "language";
+constexpr const char* kLayoutSetting = "windows/layout";
+// What two windows' frames add to their screens side by side: borders left and right, a title bar above.
+constexpr QSize kTwoFrames{24, 32};
 
 // Chosen before the command line is answered, so that its answers speak the player's language.
 Language speak_chosen_language(const std::optional<std::string>& given) {
@@ -36,6 +42,20 @@ Language speak_chosen_language(const std::optional<std::string>& given) {
     return language;
 }
 
+// The player's choice of layout, else the one that suits this desktop; a new choice is kept for the next run.
+void lay_out_windows(ui::qt::QtBackend& backend) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const ui::Size needed = Kapitor::side_by_side();
+    backend.use_layout(ui::qt::choose_layout(
+        ui::read_setting(kLayoutSetting), QGuiApplication::platformName(),
+        screen ? screen->availableGeometry() : QRect(), QSize(needed.w, needed.h) + kTwoFrames));
+    backend.offer_layout_choice(QString::fromStdString(words::say("main", "Все экраны в одном окне").str()),
+                                [](ui::qt::WindowLayout chosen) {
+                                    ui::write_setting(kLayoutSetting,
+                                                      std::string(ui::qt::layout_name(chosen)));
+                                });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,11 +64,10 @@ int main(int argc, char** argv) {
     StartRequest start;
     if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr, start))
         return *status;
-    // Only the player's own choice is kept; the desktop's is looked up afresh on every start.
-    if (given_language) {
-        const bool follow = follows_desktop(*given_language);
-        ui::write_setting(kLanguageSetting, std::string(follow ? kFollowDesktop : language_code(language)));
-    }
+    // Only the player's own choice is kept, as given ("en_GB" keeps its British days, "auto" follows the
+    // desktop again); the command line has refused any other. The desktop's is looked up afresh on every
+    // start.
+    if (given_language) ui::write_setting(kLanguageSetting, *given_language);
     ui::qt::name_the_application(DELTSAR_APP_ID,
                                  QString::fromStdString(words::say("main", "Дельцарь").str()));
     const std::string no_desktop = no_desktop_line();
@@ -61,8 +80,11 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::qt::game_icon());
     ui::qt::QtBackend backend;
     backend.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>());
+    lay_out_windows(backend);
     ui::Program::begin(backend);
+    autosave_in_background(true);
     start_program(start);
-    if (ui::Program::current().ended()) return 0;
-    return QApplication::exec();
+    const int status = ui::Program::current().ended() ? 0 : QApplication::exec();
+    finish_autosaves();
+    return status;
 }

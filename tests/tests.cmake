@@ -31,6 +31,8 @@ add_test(NAME home/untouched COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/planted
   ${PLANTED_SAVE})
 set_tests_properties(home/plant PROPERTIES FIXTURES_SETUP planted_home)
 set_tests_properties(home/untouched PROPERTIES FIXTURES_CLEANUP planted_home)
+add_test(NAME home/settings-beside COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/settings_beside.sh
+  $<TARGET_FILE:deltsar> ${CMAKE_BINARY_DIR}/settings-beside)
 
 # Unit tests of the rules and the ui model, and every scenario in both modes.
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
@@ -52,7 +54,10 @@ foreach(script ${SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenarios ${script})
   add_test(NAME "scenario/${name}" COMMAND deltsar-scenario ${script})
   add_test(NAME "scenario-gui/${name}" COMMAND deltsar-scenario --gui ${script})
-  set_tests_properties("scenario-gui/${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The same widgets with the companions in the main window: every script plays alike in both layouts.
+  add_test(NAME "scenario-gui-docked/${name}" COMMAND deltsar-scenario --gui --layout docked ${script})
+  set_tests_properties("scenario-gui/${name}" "scenario-gui-docked/${name}" PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
 # The charts' export onto a pipe, a folder and a read-only file: git keeps none of them, so they are made
@@ -60,8 +65,8 @@ endforeach()
 set(CSV_REFUSED ${CMAKE_SOURCE_DIR}/tests/scenarios/info/scratch/refused)
 add_test(NAME scenario-setup/info/csv_refused COMMAND sh -c "rm -rf '${CSV_REFUSED}' && mkdir -p '${CSV_REFUSED}/papka.csv' && mkfifo '${CSV_REFUSED}/kanal.csv' && printf old > '${CSV_REFUSED}/tolko-chtenie.csv' && chmod a-w '${CSV_REFUSED}/tolko-chtenie.csv'")
 set_tests_properties(scenario-setup/info/csv_refused PROPERTIES FIXTURES_SETUP csv_refused)
-set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn" PROPERTIES
-  FIXTURES_REQUIRED csv_refused TIMEOUT 60)
+set_tests_properties("scenario/info/csv_refused.scn" "scenario-gui/info/csv_refused.scn"
+  "scenario-gui-docked/info/csv_refused.scn" PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 60)
 
 # The layers: no folder's includes lead back to it, no layer includes one above it, and the rules include no
 # Qt. The tangled fixture shows the check finding each kind of fault.
@@ -108,7 +113,11 @@ add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/c
   $<TARGET_FILE:deltsar> ${PROJECT_VERSION})
 add_test(NAME data/open-file COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_open_file.sh
   $<TARGET_FILE:deltsar> ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
-add_test(NAME data/missing-packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_missing_packages.sh)
+add_test(NAME data/makefile COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_makefile.sh)
+add_test(NAME data/manual COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_manual.sh
+  ${CMAKE_SOURCE_DIR}/data/deltsar.6)
+add_test(NAME data/dist COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_dist.sh ${CMAKE_BINARY_DIR}/dist-check)
+set_tests_properties(data/dist PROPERTIES SKIP_RETURN_CODE 77)
 
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
@@ -137,6 +146,8 @@ target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_ch
 target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_app Qt6::Charts Qt6::Test
   GTest::gtest)
 load_charts_module(deltsar-qt-unit-tests)
+# The catalogues as the game embeds them, for the tests of what each language says.
+embed_catalogue(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 foreach(desktop 1600x1000 1920x1080)
@@ -163,6 +174,8 @@ endforeach()
 add_test(NAME english/no-russian-left COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/find_russian.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_SOURCE_DIR}/tests/scenarios ${CMAKE_BINARY_DIR}/find-russian)
 set_tests_properties(english/no-russian-left PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 300)
+add_test(NAME english/catalogue-current COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/catalogue_current.sh
+  $<TARGET_FILE:Qt6::lupdate> ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/catalogue-current)
 add_test(NAME english/same-save COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/same_save.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_BINARY_DIR}/same-save)
 foreach(scale 1 1.5 2)

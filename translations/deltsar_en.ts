@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>appended_file</name>
+    <message>
+        <source>файл короче, чем был записан</source>
+        <translation>the file is shorter than when it was written</translation>
+    </message>
+</context>
+<context>
     <name>autosave</name>
     <message>
         <source>не задана домашняя папка</source>
@@ -80,6 +87,14 @@
     <message>
         <source>Автосохранение</source>
         <translation>Autosave</translation>
+    </message>
+    <message>
+        <source>Сезон</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Игра сохранена автоматически, но старые автосохранения в папке %1 не убраны (%2)</source>
+        <translation>The game was autosaved, but the old autosaves in the folder %1 were not removed (%2)</translation>
     </message>
 </context>
 <context>
@@ -247,7 +262,7 @@
     </message>
     <message>
         <source>%акций</source>
-        <translation>% held</translation>
+        <translation>% stake</translation>
     </message>
     <message>
         <source>Биржа</source>
@@ -255,7 +270,7 @@
     </message>
     <message>
         <source>Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  %акций</source>
-        <translation>Company              | season income  |             company worth   |   buy price       |        sell price   |   %stake</translation>
+        <translation>Company                season income                company worth       buy price                sell price      % stake</translation>
     </message>
     <message>
         <source>Продать 1% %1</source>
@@ -1397,7 +1412,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>зал славы занят другой игрой</source>
-        <translation>the hall of fame is held by another game</translation>
+        <translation>the Hall of Fame is in use by another game</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1495,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>ГРАФИКИ. Кнопка «Графики» на главном экране (или щелчок по маленькому графику рядом с ней) показывает ваши деньги и стоимость компаний по сезонам, а также итоги каждого сезона: откуда пришли и куда ушли наличные. Графики начинаются заново после загрузки сохранённой игры и после новой игры.</source>
         <translation>CHARTS. The “Charts” button on the main screen (or a click on the small chart beside it) shows your money and the companies&apos; values season by season, as well as each season&apos;s results: where the cash came from and where it went. The charts are saved with the game and come back when it is loaded; a new game starts them afresh.</translation>
+    </message>
+    <message>
+        <source>КЛАВИШИ. На главном экране, где бы ни был фокус: Ctrl+Enter — «Конец сезона», F1 — помощь, F2 — «Куп./Прод.», F3 — «Биржа», F4 — «Банк», F5 — «Графики», Ctrl+S — «Save», Ctrl+O — «Load». Tab переходит от кнопки к кнопке, Enter и пробел нажимают выбранную, Escape закрывает экран. Щелчок правой кнопкой по главному экрану и «Все экраны в одном окне» открывают экраны вкладками рядом с главным, в одном окне; снятая отметка возвращает им отдельные окна.</source>
+        <translation>KEYS. On the main screen, wherever the focus is: Ctrl+Enter is “End of season”, F1 the help, F2 “Buy/Sell”, F3 “Exchange”, F4 “Bank”, F5 “Charts”, Ctrl+S “Save”, Ctrl+O “Load”. Tab moves from button to button, Enter and Space press the chosen one, Escape closes a screen. A right click on the main screen and “All screens in one window” open the screens as tabs beside the main screen, in one window; clearing the mark gives them windows of their own again.</translation>
     </message>
 </context>
 <context>
@@ -1758,7 +1777,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Игру не удалось внести в зал славы: %1.</source>
-        <translation>The game could not be entered in the hall of fame: %1.</translation>
+        <translation>The game could not be entered in the Hall of Fame: %1.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1987,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>File</translation>
     </message>
     <message>
+        <source>Начата новая игра; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>A new game has begun; the previous game was autosaved in the folder autosave</translation>
+    </message>
+    <message>
         <source>Экстренная госпитализация %1</source>
         <translation>Emergency care %1</translation>
     </message>
@@ -1991,6 +2014,17 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
 </context>
 <context>
+    <name>kaploadgame</name>
+    <message>
+        <source>Загружена игра из файла %1; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>Loaded the game from the file %1; the previous game was autosaved in the folder autosave</translation>
+    </message>
+    <message>
+        <source>Загружена игра из файла %1</source>
+        <translation>Loaded the game from the file %1</translation>
+    </message>
+</context>
+<context>
     <name>kapsavegame</name>
     <message>
         <source>Не удалось сохранить игру в файл %1 (%2)</source>
@@ -2007,6 +2041,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Запись не подтверждена</source>
         <translation>Save not confirmed</translation>
+    </message>
+    <message>
+        <source>Игра сохранена в файл %1</source>
+        <translation>Game saved to the file %1</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2230,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Дельцарь</source>
         <translation>Dealtsar</translation>
     </message>
+    <message>
+        <source>Все экраны в одном окне</source>
+        <translation>All screens in one window</translation>
+    </message>
 </context>
 <context>
     <name>money</name>
@@ -2358,6 +2400,57 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>лишняя строка: в записанной игре ровно 166 строк</source>
         <translation>extra line: a saved game has exactly 166 lines</translation>
+    </message>
+</context>
+<context>
+    <name>save_pane</name>
+    <message>
+        <source>Игра в файле</source>
+        <translation>The game in the file</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Сезон</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Fortune</translation>
+    </message>
+    <message>
+        <source>Чистый капитал</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Записана</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Такого файла ещё нет: игра запишется в новый файл</source>
+        <translation>No such file yet: the game goes into a new file</translation>
+    </message>
+    <message>
+        <source>Файла %1 нет в папке %2</source>
+        <translation>The folder %2 holds no file %1</translation>
+    </message>
+    <message>
+        <source>Это не записанная игра: %1</source>
+        <translation>This is no saved game: %1</translation>
+    </message>
+    <message>
+        <source>Запись заменит эту игру</source>
+        <translation>Saving replaces this game</translation>
     </message>
 </context>
 <context>
@@ -2591,6 +2684,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Нельзя</source>
         <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>Папка автосохранений %1 не прочитана (%2): начата новая игра</source>
+        <translation>The autosave folder %1 could not be read (%2): a new game has begun</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@ class Backend {
     virtual void form_discarded(Form& form) = 0;
     virtual void form_changed(Form& form) = 0;
     virtual void control_changed(Control& control) = 0;
+    // A screen already shown was shown again, as its button does: it comes to the front as if fresh.
+    virtual void form_raised(Form&) {}
 
     // Waits until the form's modal run ends; end_modal_run then releases it.
     virtual void run_modal(Form& form) = 0;

@@ -31,6 +31,10 @@ void Form::player_resize(Size size) {
     on_resize();
 }
 
+void Form::add_shortcut(std::string keys, Button* button) {
+    shortcuts_.push_back({std::move(keys), button});
+}
+
 Control* Form::control(std::string_view name) const {
     const auto it =
         std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->name() == name; });
@@ -41,8 +45,10 @@ void Form::show() {
     Program& program = Program::current();
     if (program.ended() || discarded_) return;
     bring_up_to_date();
+    const bool again = shown_;
     shown_ = true;
     program.backend().form_changed(*this);
+    if (again) program.backend().form_raised(*this);
 }
 
 void Form::show_modal() {

@@ -30,6 +30,16 @@ struct FormStyle {
     // The player may make the window larger than the screen's laid-out size; the screen lays its controls
     // out anew for each size.
     bool resizable = false;
+    // A modal screen that is read beside the screen that raised it (a report, a summary) opens beside it
+    // where the desktop has room, not over it.
+    bool beside_raiser = false;
+};
+
+// A key that presses a button of the screen wherever the screen's focus is, in the toolkit's portable
+// text ("F1", "Ctrl+S").
+struct Shortcut {
+    std::string keys;
+    Button* button;
 };
 
 // One screen kind's instance. A screen kind derives from it, adds its controls in its constructor and
@@ -57,6 +67,9 @@ class Form : public std::enable_shared_from_this<Form> {
     // that a stray Enter or Space on opening never buys, sells or bets.
     Control* first_focus() const { return first_focus_; }
     void set_first_focus(Control* control) { first_focus_ = control; }
+
+    void add_shortcut(std::string keys, Button* button);
+    const std::vector<Shortcut>& shortcuts() const { return shortcuts_; }
 
     // The part of the screen that screens opened beside it leave in view wherever the desktop has room;
     // empty for the whole screen.
@@ -131,6 +144,7 @@ class Form : public std::enable_shared_from_this<Form> {
     FormStyle style_;
     Button* default_button_ = nullptr;
     Control* first_focus_ = nullptr;
+    std::vector<Shortcut> shortcuts_;
     bool shown_ = false;
     bool modal_ = false;
     bool discarded_ = false;

@@ -113,7 +113,8 @@ void open_charts() {
 }  // namespace
 
 itogiigri::itogiigri()
-    : Form(kName, words::say("itogiigri", "Итоги игры"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+    : Form(kName, words::say("itogiigri", "Итоги игры"), {kWidth, kButtonsTop + kButtonHeight + kMargin},
+           {.beside_raiser = true}) {
     for (std::size_t i = 0; i < kRowsShown.size(); ++i) {
         const int column = static_cast<int>(i) / kRows;
         const int x = kMargin + column * (kColumnW + kColumnGap);

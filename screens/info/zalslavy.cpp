@@ -64,7 +64,8 @@ std::string entry_name(const FameEntry& e) {
 }  // namespace
 
 zalslavy::zalslavy()
-    : Form(kName, words::say("zalslavy", "Зал славы"), {kWidth, kButtonsTop + kButtonHeight + kMargin}) {
+    : Form(kName, words::say("zalslavy", "Зал славы"), {kWidth, kButtonsTop + kButtonHeight + kMargin},
+           {.beside_raiser = true}) {
     for (std::size_t d = 0; d < options_.size(); ++d) {
         const int x = kMargin + static_cast<int>(d) * (kOptionW + kSpacing);
         options_[d] = add<ui::OptionButton>("Option" + std::to_string(d + 1),

@@ -45,7 +45,7 @@ const std::string& line_name(int index) {
 
 et::et()
     : Form(kName, words::say("report", "Итоги сезона:"), report_size(kLaidOutLines),
-           {.task_bar_entry = false, .window_outlives_instance = true}) {
+           {.task_bar_entry = false, .window_outlives_instance = true, .beside_raiser = true}) {
     heading_ = add<ui::Label>("lblitogi", ui::Rect{kMargin, kMargin, kWidth - 2 * kMargin, kRowHeight},
                               nullptr, caption());
     for (int i = 0; i < kMostLines; ++i) {

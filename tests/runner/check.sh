@@ -17,7 +17,7 @@ for script in "$dir"/*.scn; do
         fi
     done
 done
-for usage in "" "--shots" "--frobnicate x.scn" "--lang" "--lang de x.scn"; do
+for usage in "" "--shots" "--frobnicate x.scn" "--lang" "--lang de x.scn" "--layout" "--layout tiled x.scn"; do
     "$runner" $usage >/dev/null 2>&1
     if [ $? != 2 ]; then
         echo "FAIL usage error '$usage' did not exit with 2"

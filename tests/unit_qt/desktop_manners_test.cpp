@@ -206,14 +206,14 @@ TEST_F(DesktopManners, BoxesBelongToTheScreenThatRaisedThemAndGiveTheFocusBack) 
 }
 
 // The report belongs to the main screen whose button the player pressed, even while the window manager
-// still calls the buy/sell screen active.
-TEST_F(DesktopManners, TheReportOpensOverTheScreenThePlayerPressedIn) {
+// still calls the buy/sell screen active; it opens beside the main screen's info panel, which stays readable.
+TEST_F(DesktopManners, TheReportOpensBesideTheScreenThePlayerPressedIn) {
     main->move(desktop().center() - main->rect().center());
     click(kapitor(), "cmdbuyshell");
     ASSERT_TRUE(becomes_active(&window(ui::screen<buyshell>())));
     play.steps.push_back([this](ui::Form& report) {
-        const QPoint off = window(report).frameGeometry().center() - main->frameGeometry().center();
-        EXPECT_LE(off.manhattanLength(), 2);
+        EXPECT_FALSE(window(report).frameGeometry().intersects(info_panel()));
+        EXPECT_TRUE(desktop().contains(window(report).frameGeometry()));
         EXPECT_EQ(window(report).windowHandle()->transientParent(), main->windowHandle());
         window(report).close();
     });
@@ -243,8 +243,7 @@ TEST_F(DesktopManners, TheKeyboardStartsOnTheSeasonsEndAndEnterPressesTheFocused
     EXPECT_TRUE(ui::screen<birja>().shown());
     main->move(desktop().center() - main->rect().center());
     play.steps.push_back([this](ui::Form& report) {
-        const QPoint off = window(report).frameGeometry().center() - main->frameGeometry().center();
-        EXPECT_LE(off.manhattanLength(), 2);
+        EXPECT_FALSE(window(report).frameGeometry().intersects(info_panel()));
         auto* ok = static_cast<QPushButton*>(widget(report, "cmdok"));
         EXPECT_TRUE(ok->isDefault());
         EXPECT_TRUE(becomes_active(&window(report)));

@@ -37,11 +37,11 @@ TEST(WindowPlacement, RightThenLeftThenBelowThenClearOfTheMainWindowThenACascade
          {508, 258}},
         {"left when the right has no room", {1000, 50, 400, 300}, {}, QRect(0, 0, 1500, 1000), {692, 50}},
         {"below when neither side has room", {0, 0, 400, 300}, {}, QRect(0, 0, 500, 1000), {0, 308}},
-        {"over another screen rather than the main window",
+        {"over another screen rather than the main window, its title bar clear of the other's",
          {0, 0, 400, 300},
          {{0, 308, 500, 692}},
          QRect(0, 0, 500, 1000),
-         {0, 308}},
+         {0, 340}},
         {"a cascade when the desktop has no room at all",
          {0, 0, 400, 300},
          {},
@@ -85,7 +85,8 @@ struct Desktop {
     bool room_for_the_main_window;
 };
 
-// Buy/sell, the exchange, the bank and the charts opened in every order, each beside those already open.
+// Buy/sell, the exchange, the bank and the charts opened in every order, each beside those already open, or
+// where there is no room for it there, clear of their title bars.
 TEST(WindowPlacement, TheCompanionsLeaveTheInfoPanelAndWhereThereIsRoomTheMainWindowUncovered) {
     const std::vector<Desktop> desktops{
         {"1366×768", {0, 0, 1366, 768}, false},
@@ -107,6 +108,12 @@ TEST(WindowPlacement, TheCompanionsLeaveTheInfoPanelAndWhereThereIsRoomTheMainWi
                                          " after " + std::to_string(open.size()) + " others";
                 EXPECT_TRUE(desktop.room.contains(at)) << what;
                 EXPECT_FALSE(at.intersects(panel)) << what;
+                // Where the desktop has room: never one at the same place as another, hiding its title bar.
+                for (const QRect& other : desktop.room_for_the_main_window ? open : std::vector<QRect>{}) {
+                    EXPECT_FALSE(QRect(at.topLeft(), QSize(at.width(), 32))
+                                     .intersects(QRect(other.topLeft(), QSize(other.width(), 32))))
+                        << what;
+                }
                 if (desktop.room_for_the_main_window) {
                     EXPECT_FALSE(at.intersects(main)) << what;
                 }

@@ -1,6 +1,6 @@
 // On a real X server with a window manager (run_on_x.sh): a screen comes back where it was left, its frame
 // and all, after any number of closings and after its screen is built anew; the companions are ordinary
-// windows left out of the task bar; a modal screen raised while the main window is hidden stands above all.
+// windows left out of the task bar; a modal screen raised while the main window is hidden stands alone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -168,7 +168,9 @@ TEST_F(OnX, ACompanionIsAnOrdinaryWindowOutOfTheTaskBarThatTheMainWindowCanBeRai
     EXPECT_EQ(stacking({main, companion}), (std::vector<QWidget*>{companion, main}));
 }
 
-TEST_F(OnX, AModalScreenRaisedWhileTheMainWindowIsHiddenStandsAboveEveryCompanion) {
+// The game-over screen stands alone: the companions of the game that ended leave with the main window, where
+// they could not be used, and come back with it.
+TEST_F(OnX, AModalScreenRaisedWhileTheMainWindowIsHiddenStandsAloneTheCompanionsPutAside) {
     ui::screen<MainScreen>().show();
     settled(ui::screen<MainScreen>());
     std::vector<QWidget*> windows;
@@ -177,20 +179,18 @@ TEST_F(OnX, AModalScreenRaisedWhileTheMainWindowIsHiddenStandsAboveEveryCompanio
         settled(*form);
         windows.push_back(&backend.window_for(*form));
     }
-    // The first companion was clicked last: the modal screen is raised from it.
-    QTest::mouseClick(windows.front(), Qt::LeftButton);
     ui::screen<MainScreen>().hide();
     EndScreen& end = ui::screen<EndScreen>();
     std::vector<QWidget*> seen;
     QTimer::singleShot(0, [&] {
         settled(end);
-        windows.push_back(&backend.window_for(end));
-        seen = stacking(windows);
+        seen = stacking({windows[0], windows[1], &backend.window_for(end)});
         end.hide();
     });
     end.show_modal();
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen.back(), windows.back());
+    EXPECT_EQ(seen, (std::vector<QWidget*>{&backend.window_for(end)}));
+    EXPECT_TRUE(backend.shows(ui::screen<Companion>()));
+    ui::screen<MainScreen>().show();
     EXPECT_TRUE(windows[0]->isVisible() && windows[1]->isVisible());
 }
 

@@ -15,6 +15,7 @@ struct Options {
     // Russian unless the command line says otherwise: a script plays the same on every desktop.
     std::string language = "ru";
     bool find_russian = false;
+    ui::qt::WindowLayout layout = ui::qt::WindowLayout::floating;
     std::vector<std::string> files;
 };
 
@@ -30,6 +31,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
         } else if (arg == "--lang") {
             if (++i >= argc) return std::nullopt;
             options.language = argv[i];
+        } else if (arg == "--layout") {
+            const auto layout = ++i < argc ? ui::qt::layout_named(argv[i]) : std::nullopt;
+            if (!layout) return std::nullopt;
+            options.layout = *layout;
         } else if (arg == "--find-russian") {
             options.find_russian = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -48,7 +53,8 @@ int main(int argc, char** argv) {
     const auto options = parse_options(argc, argv);
     if (!options || !scenario::speak_language(options->language)) {
         std::cerr
-            << "usage: deltsar-scenario [--gui] [--shots DIR] [--lang ru|en] [--find-russian] FILE...\n";
+            << "usage: deltsar-scenario [--gui] [--shots DIR] [--lang ru|en] [--layout floating|docked]\n"
+               "                        [--find-russian] FILE...\n";
         return 2;
     }
     std::unique_ptr<QApplication> app;
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
                                    options->shots,
                                    {},
                                    options->find_russian,
-                                   options->find_russian ? &russian_texts : nullptr};
+                                   options->find_russian ? &russian_texts : nullptr,
+                                   options->layout};
     return scenario::run_files(options->files, run);
 }

@@ -55,6 +55,7 @@ std::optional<std::string> run_file(const std::string& file, const RunOptions& o
     ui::PlayerSide* player = nullptr;
     if (options.gui) {
         auto qt = std::make_unique<ui::qt::QtBackend>(&relay);
+        qt->use_layout(options.layout);
         player_owner = options.gui_player ? options.gui_player(*qt) : std::make_unique<ui::qt::QtPlayer>(*qt);
         player = player_owner.get();
         backend = std::move(qt);

@@ -22,6 +22,8 @@ struct RunOptions {
     bool texts_unchecked = false;
     // A walk for the texts still in Russian, over every script.
     RussianTexts* russian_texts = nullptr;
+    // With the widgets: the screens beside the main screen in windows of their own, or in the one window.
+    ui::qt::WindowLayout layout = ui::qt::WindowLayout::floating;
 };
 
 // Runs one script as one program run, in the script's own directory; the failure, if any.

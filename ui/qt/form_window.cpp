@@ -9,7 +9,6 @@
 #include "ui/qt/accessible_names.h"
 #include "ui/qt/binder.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/task_bar.h"
 
 namespace ui::qt {
 
@@ -18,9 +17,6 @@ FormWindow::FormWindow(Form& form) : form_(&form), outlives_instance_(form.style
     if (!form.style().resizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
     if (form.style().close_box) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
-    // An ordinary window of the game, not a utility window: window managers keep those over the main
-    // window for good.
-    if (!form.style().task_bar_entry) leave_out_of_task_bar(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(qstr(form.name()));
     for (const auto& control : form.controls()) {
@@ -187,7 +183,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             control->player_hover();
             break;
         case QEvent::FocusIn:
-            focus_changed(*control);
+            focus_changed(*control, static_cast<QFocusEvent*>(event)->reason());
             break;
         default:
             break;

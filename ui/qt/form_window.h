@@ -30,10 +30,15 @@ class FormWindow final : public QWidget {
     void detach();
     // On the window's first showing the keyboard starts on the screen's first focus.
     void focus_first();
+    // For a screen that stays open beside the game: buttons and boxes take the focus from Tab only.
+    void keep_clicks_off_the_keyboard();
+    // Brought to the front again, the screen starts as a fresh one does: on its first focus, no deal focused.
+    void focus_as_fresh();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,12 +47,14 @@ class FormWindow final : public QWidget {
     void watch_pointer(std::size_t index);
     void set_reading_order();
     void set_keyboard_manners();
-    void focus_changed(Control& control);
+    void add_shortcuts();
+    void focus_changed(Control& control, Qt::FocusReason reason);
     void mark_default_button();
 
     Form* form_;
     bool detached_ = false;
     bool focused_once_ = false;
+    bool focusing_itself_ = false;
     bool outlives_instance_;
     // In the order of the form's controls, with the kind each was made for and the slot of the control it
     // stands for now, which the widget's handlers read; the slots never move once connected.

@@ -12,10 +12,12 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/qt/dock_host.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/lost_windows.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/saved_places.h"
+#include "ui/qt/task_bar.h"
 #include "ui/qt/window_placement.h"
 
 namespace ui::qt {
@@ -30,8 +32,14 @@ class InputWatch final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
         if (!input || !watched->isWidgetType()) return false;
-        if (auto* screen = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window()))
-            last_ = screen;
+        // A screen docked in the one window is a widget inside it: the nearest screen counts.
+        for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
+            if (auto* screen = dynamic_cast<FormWindow*>(widget)) {
+                last_ = screen;
+                break;
+            }
+            if (widget->isWindow() && widget->parentWidget() == nullptr) break;
+        }
         return false;
     }
 
@@ -50,6 +58,8 @@ QtBackend::QtBackend(Automation* automation)
 
 QtBackend::~QtBackend() {
     lost_windows_.reset();
+    main_move_watch_.reset();
+    save_arrangement();
     for (auto& [form, window] : windows_) delete window;
     for (auto& [name, window] : kept_) delete window;
 }
@@ -82,7 +92,8 @@ void QtBackend::form_discarded(Form& form) {
     const auto it = windows_.find(&form);
     if (it == windows_.end()) return;
     FormWindow* window = it->second;
-    if (window->isVisible()) close_window(*window);
+    if (is_open(*window)) close_window(*window);
+    hide_window(*window, true);
     // The discarding handler may still be running inside one of the window's widgets.
     window->detach();
     raisers_.erase(window);
@@ -104,37 +115,62 @@ void QtBackend::form_changed(Form& form) {
     if (!window) return;
     window->sync_form();
     if (!form.shown()) {
-        if (window->isVisible()) close_window(*window);
-        window->hide();
+        if (is_open(*window)) close_window(*window);
+        hide_window(*window);
         return;
     }
     // A window already open and holding the keyboard is in front: a change of its size or title asks for
     // no new stacking or activation from the window manager.
-    if (window->isVisible() && window->isActiveWindow()) return;
-    if (!window->isVisible()) open_window(*window);
-    window->raise();
-    window->activateWindow();
+    if (is_open(*window) && window->isActiveWindow()) return;
+    if (!is_open(*window)) open_window(*window);
+    bring_forward(*window);
+}
+
+void QtBackend::form_raised(Form& form) {
+    FormWindow* window = window_of(form);
+    if (!window || !is_open(*window)) return;
+    bring_forward(*window);
+    window->focus_as_fresh();
 }
 
 void QtBackend::open_window(FormWindow& window) {
     const bool modal = window.form().in_modal_run();
     if (!modal && main_name_.empty()) main_name_ = window.form().name();
+    raisers_[&window] = modal ? raiser(&window) : nullptr;
+    if (!modal) window.keep_clicks_off_the_keyboard();
+    if (in_dock_layout(window))
+        open_docked(window);
+    else
+        open_floating(window);
+    window.focus_first();
+    if (window.form().name() == main_name_) bring_back_companions();
+}
+
+void QtBackend::open_floating(FormWindow& window) {
+    const bool modal = window.form().in_modal_run();
     window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    QWidget* from = modal ? raiser(&window) : nullptr;
-    raisers_[&window] = from;
+    // An ordinary window of the game, not a utility window: window managers keep those over the main
+    // window for good. Told before its native window is first mapped.
+    if (!window.form().style().task_bar_entry && !window.testAttribute(Qt::WA_WState_Created))
+        leave_out_of_task_bar(window);
     // Placed before its native window is made, so that the window manager is told the place as the
     // program's own even where it is the desktop's corner, which a move of a made window would not change.
     place(window);
     // A modal screen stays above the screen that raised it, whatever the window manager's stacking.
     window.winId();
+    const QWidget* from = raisers_[&window];
     if (window.windowHandle())
-        window.windowHandle()->setTransientParent(from && from->isVisible() ? from->windowHandle() : nullptr);
+        window.windowHandle()->setTransientParent(from && from->isVisible() ? from->window()->windowHandle()
+                                                                            : nullptr);
     window.show();
-    window.focus_first();
+    if (window.form().name() == main_name_) watch_main_moves(window);
 }
 
 void QtBackend::close_window(FormWindow& window) {
-    if (!window.form().in_modal_run()) remember_place(window);
+    if (in_dock_layout(window))
+        save_arrangement();
+    else if (!window.form().in_modal_run() || window.form().style().resizable)
+        remember_place(window);
     const QPointer<QWidget> from = raisers_[&window];
     if (from && from->isVisible()) from->activateWindow();
 }
@@ -142,6 +178,8 @@ void QtBackend::close_window(FormWindow& window) {
 // The window's own place, without the frame: a window built anew is placed before the window manager has
 // framed it, so its frame's place would come back as the window's own, a title bar higher each time.
 void QtBackend::remember_place(const FormWindow& window) {
+    // Where the platform does not tell a window's place, every place would be the desktop's corner.
+    if (!places_are_real(QGuiApplication::platformName())) return;
     const std::string& name = window.form().name();
     if (homes_.still_home(name, window.pos(), window.size())) {
         places_.erase(name);
@@ -154,16 +192,23 @@ void QtBackend::remember_place(const FormWindow& window) {
 
 namespace {
 
+// Room above a window's own place for the title bar of any window manager's frame.
+constexpr int kTitleBarRoom = 16;
+
+// The window and the whole title bar of its frame on one screen's free area: a place at the desktop's very
+// corner, as a platform that tells no places writes, would put the title bar above the screen.
 bool on_a_screen(const QRect& place) {
+    const QRect framed = place.adjusted(0, -kTitleBarRoom, 0, 0);
     const auto screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* screen) { return screen->availableGeometry().contains(place); });
+                       [&](const QScreen* screen) { return screen->availableGeometry().contains(framed); });
 }
 
 }  // namespace
 
 void QtBackend::keep_places_across_runs(std::unique_ptr<SavedPlaces> saved) {
     saved_places_ = std::move(saved);
+    if (!places_are_real(QGuiApplication::platformName())) return;
     for (const auto& [screen, place] : saved_places_->read()) {
         if (on_a_screen(place)) places_[screen] = place;
     }
@@ -176,7 +221,14 @@ QSize outer_size(const QWidget& window, const QWidget* main) {
     if (window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry().size() != window.size())
         return window.frameGeometry().size();
     if (!main) return window.size();
-    return window.size() + main->frameGeometry().size() - main->size();
+    const QWidget& framed = *main->window();
+    return window.size() + framed.frameGeometry().size() - framed.size();
+}
+
+// Where a window stands on the desktop, frame and all; a screen docked in the one window, without one.
+QRect on_desktop(const QWidget& widget) {
+    if (widget.isWindow()) return widget.frameGeometry();
+    return {widget.mapToGlobal(QPoint()), widget.size()};
 }
 
 // Where the window itself stands in its frame of the given outer size: the frame's borders are taken as
@@ -201,8 +253,8 @@ QRect free_area(const QWidget* near) {
 // The part of the main window that the screens beside it leave uncovered, on the desktop.
 QRect kept_in_view(const FormWindow& main) {
     const Rect& part = main.form().kept_in_view();
-    if (part.w <= 0 || part.h <= 0) return main.frameGeometry();
-    return {main.geometry().topLeft() + QPoint(part.x, part.y), QSize(part.w, part.h)};
+    if (part.w <= 0 || part.h <= 0) return on_desktop(main);
+    return {main.mapToGlobal(QPoint(part.x, part.y)), QSize(part.w, part.h)};
 }
 
 }  // namespace
@@ -211,11 +263,7 @@ void QtBackend::place(FormWindow& window) {
     FormWindow* main = main_window();
     const QSize outer = outer_size(window, main && main != &window ? main : nullptr);
     const QRect room = free_area(main ? main : &window);
-    if (window.form().in_modal_run()) {
-        if (const QWidget* over = centre_of(raisers_[&window]))
-            put_frame_at(window, centre_over(outer, over->frameGeometry(), room), outer, window.size());
-        return;
-    }
+    if (window.form().in_modal_run()) return place_modal(window, outer, room);
     const auto remembered = places_.find(window.form().name());
     if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
     if (!main) return;
@@ -223,6 +271,25 @@ void QtBackend::place(FormWindow& window) {
     const QPoint at = keep_inside(home(window, *main, outer, room), outer, room);
     put_frame_at(window, at, outer, window.size());
     homes_.placed(window.form().name(), at, window.size(), main->pos());
+}
+
+// Over the screen that raised it; a screen to be read beside its raiser, beside it, clear of what the
+// raiser keeps in view, where the desktop has room. A screen the player may resize opens at the size he
+// last gave it.
+void QtBackend::place_modal(FormWindow& window, QSize outer, const QRect& room) {
+    const QWidget* over = centre_of(raisers_[&window]);
+    if (!over) return;
+    const auto remembered = places_.find(window.form().name());
+    if (window.form().style().resizable && remembered != places_.end()) {
+        outer += remembered->second.size() - window.size();
+        window.resize(remembered->second.size());
+    }
+    const QRect raiser = on_desktop(*over);
+    if (!window.form().style().beside_raiser)
+        return put_frame_at(window, centre_over(outer, raiser, room), outer, window.size());
+    const auto* screen = dynamic_cast<const FormWindow*>(over);
+    const QRect kept = screen ? kept_in_view(*screen) : raiser;
+    put_frame_at(window, place_beside_main(outer, raiser, kept, {}, room), outer, window.size());
 }
 
 // The screen's home beside the main window; a screen without one takes the first place clear of the
@@ -290,7 +357,7 @@ void QtBackend::window_lost(QWidget& widget) {
     close_window(window);
     form->window_lost();
     FormWindow* still = form->live() && form->shown() ? window_of(*form) : nullptr;
-    if (still && !still->isVisible()) open_window(*still);
+    if (still && !is_open(*still)) open_window(*still);
 }
 
 void QtBackend::control_changed(Control& control) {

@@ -4,12 +4,15 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/automation.h"
 #include "ui/backend.h"
+#include "ui/qt/window_layout.h"
 #include "ui/qt/window_placement_homes.h"
 
 class QEventLoop;
@@ -18,6 +21,7 @@ class QWidget;
 
 namespace ui::qt {
 
+class DockHost;
 class FormWindow;
 class LostWindows;
 class SavedPlaces;
@@ -33,6 +37,7 @@ class QtBackend final : public Backend {
     void form_discarded(Form& form) override;
     void form_changed(Form& form) override;
     void control_changed(Control& control) override;
+    void form_raised(Form& form) override;
     void run_modal(Form& form) override;
     void end_modal_run(Form& form) override;
     void message_box(const std::string& text, const std::string& title, Icon icon) override;
@@ -46,6 +51,18 @@ class QtBackend final : public Backend {
     // of this desktop are taken, and written there as the windows close (the program's end closes them all).
     void keep_places_across_runs(std::unique_ptr<SavedPlaces> saved);
 
+    // Chosen before the main window first opens; switch_layout changes it while the game runs.
+    void use_layout(WindowLayout layout) { layout_ = layout; }
+    WindowLayout layout() const { return layout_; }
+    // The screens open beside the main screen move into the other layout, each as it was.
+    void switch_layout(WindowLayout layout);
+    // The main screen's menu (its right click) offers the layout under `text`; `chosen` keeps the choice.
+    void offer_layout_choice(const QString& text, std::function<void(WindowLayout)> chosen);
+
+    // Whether the player sees the screen as shown: its window in view, or put aside with the main window
+    // while the game-over screen is up.
+    bool shows(const Form& form) const;
+
     // The window of a screen if it has been built; window_for builds it first if need be.
     FormWindow* window_of(const Form& form) const;
     FormWindow& window_for(Form& form);
@@ -55,7 +72,26 @@ class QtBackend final : public Backend {
     void keep_or_delete(const Form& form, FormWindow* window);
     void open_window(FormWindow& window);
     void close_window(FormWindow& window);
+    // In view as far as its layout goes, and out of view; neither tells the screen.
+    bool is_open(const FormWindow& window) const;
+    void hide_window(FormWindow& window, bool discarded = false);
+    // In front with the keyboard, brought back from an icon.
+    void bring_forward(FormWindow& window);
+    bool in_dock_layout(const FormWindow& window) const;
+    void open_docked(FormWindow& window);
+    void open_floating(FormWindow& window);
+    DockHost& dock_host();
+    void save_arrangement() const;
+    // The main window moved: every screen at its home beside it moves with it.
+    void follow_main(const FormWindow& main);
+    void watch_main_moves(FormWindow& main);
+    // While the main window is hidden, the companions are put aside with it.
+    void put_aside_companions();
+    void bring_back_companions();
+    void add_layout_choice(FormWindow& main);
+    void open_when_framed(FormWindow& main, const std::vector<Form*>& companions);
     void place(FormWindow& window);
+    void place_modal(FormWindow& window, QSize outer, const QRect& room);
     QPoint home(const FormWindow& window, const FormWindow& main, QSize outer, const QRect& room) const;
     void remember_place(const FormWindow& window);
     void put_back(FormWindow& window, const QRect& client, QSize outer, const QRect& room);
@@ -84,6 +120,13 @@ class QtBackend final : public Backend {
     std::string main_name_;
     std::map<const FormWindow*, QPointer<QWidget>> raisers_;
     QPointer<QWidget> last_input_;
+    WindowLayout layout_ = WindowLayout::floating;
+    std::unique_ptr<DockHost> host_;
+    std::vector<const Form*> put_aside_;
+    std::unique_ptr<QObject> main_move_watch_;
+    QPoint main_at_;
+    QString layout_choice_text_;
+    std::function<void(WindowLayout)> layout_chosen_;
     std::unique_ptr<QObject> input_watch_;
     std::unique_ptr<LostWindows> lost_windows_;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -121,7 +122,8 @@ std::vector<std::string> QtPlayer::items(Control& control) {
 }
 
 bool QtPlayer::shown(Form& form) {
-    return backend_.window_for(form).isVisible();
+    backend_.window_for(form);
+    return backend_.shows(form);
 }
 
 std::string QtPlayer::caption(Form& form) {
@@ -134,7 +136,12 @@ std::optional<std::string> QtPlayer::snap(const std::string& dir, const std::str
         FormWindow* window = backend_.window_of(*form);
         if (!window || !window->isVisible()) continue;
         const QString file = qstr(dir) + "/" + qstr(name) + "-" + qstr(form->name()) + ".png";
-        if (!window->grab().save(file))
+        // In the one window the main screen's picture is the whole window, with the screens beside it.
+        auto* one_window = qobject_cast<QMainWindow*>(window->window());
+        QWidget& pictured = one_window && one_window->centralWidget() == window
+                                ? static_cast<QWidget&>(*one_window)
+                                : *window;
+        if (!pictured.grab().save(file))
             return "a picture written to " + file.toStdString() + ", found it not written";
     }
     return std::nullopt;

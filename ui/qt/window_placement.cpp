@@ -25,8 +25,10 @@ std::vector<QPoint> corners(QSize outer, const QRect& main, const std::vector<QR
         xs.push_back(other.right() + 1 + kGap);
         xs.push_back(other.left() - kGap - outer.width());
         xs.push_back(other.left());
+        xs.push_back(other.left() + kCascadeStep);
         ys.push_back(other.bottom() + 1 + kGap);
         ys.push_back(other.top());
+        ys.push_back(other.top() + kCascadeStep);
     }
     std::vector<QPoint> all;
     for (int x : xs) {
@@ -83,6 +85,49 @@ std::optional<QPoint> first_clear(QSize outer, const std::vector<QPoint>& candid
     return std::nullopt;
 }
 
+// The top of a frame, where its title bar is.
+QRect title_band(const QRect& place) {
+    return {place.topLeft(), QSize(place.width(), kCascadeStep)};
+}
+
+qint64 area_covered(const QRect& place, const std::vector<QRect>& others) {
+    qint64 area = 0;
+    for (const QRect& other : others) {
+        const QRect over = place.intersected(other);
+        area += static_cast<qint64>(over.width()) * over.height();
+    }
+    return area;
+}
+
+bool title_on_another(const QRect& place, const std::vector<QRect>& others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&](const QRect& other) { return title_band(place).intersects(title_band(other)); });
+}
+
+// Where the desktop has no room for every screen clear of the others: clear of the main window, over as
+// little of the open screens as may be, and never with its title bar over another's.
+std::optional<QPoint> least_covering(QSize outer, const std::vector<QPoint>& candidates, const QRect& main,
+                                     const std::vector<QRect>& open, const QRect& room) {
+    std::optional<QPoint> best;
+    qint64 least = 0;
+    for (Side side : {Side::right, Side::left, Side::below}) {
+        std::vector<QPoint> sorted = candidates;
+        std::sort(sorted.begin(), sorted.end(),
+                  [side, &main](const QPoint& a, const QPoint& b) { return nearer(side, main, a, b); });
+        for (const QPoint& at : sorted) {
+            const QRect place(at, outer);
+            if (!room.contains(place) || !on_side(side, place, main) || title_on_another(place, open))
+                continue;
+            const qint64 covered = area_covered(place, open);
+            if (!best || covered < least) {
+                best = at;
+                least = covered;
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 QPoint main_home(const QRect& room) {
@@ -96,6 +141,7 @@ QPoint place_beside_main(QSize outer, const QRect& main, const QRect& kept, cons
         std::vector<QRect> avoid = open;
         avoid.push_back(clear);
         if (const auto at = first_clear(outer, candidates, clear, avoid, room)) return *at;
+        if (const auto at = least_covering(outer, candidates, clear, open, room)) return *at;
         if (const auto at = first_clear(outer, candidates, clear, {clear}, room)) return *at;
     }
     const int step = kCascadeStep * static_cast<int>(open.size() + 1);

@@ -13,9 +13,10 @@ QPoint main_home(const QRect& room);
 
 // Where a non-modal screen of the given outer size opens: right of the main window, then left of it,
 // then below it, each place clear of the main window and of the screens already open; failing that
-// clear of the main window alone; failing that the same beside the part of the main window that must
-// stay in view (its info panel); failing that a cascade from the main window's corner. Always inside
-// the desktop's free area.
+// clear of the main window, over as little of the open screens as may be and with its title bar clear of
+// theirs; failing that clear of the main window alone; failing that the same beside the part of the main
+// window that must stay in view (its info panel); failing that a cascade from the main window's corner.
+// Always inside the desktop's free area.
 QPoint place_beside_main(QSize outer, const QRect& main, const QRect& kept, const std::vector<QRect>& open,
                          const QRect& room);
 
