@@ -213,10 +213,11 @@ TEST_F(GameKept, TheHistoryGrowsByItsRowsAndIsWrittenWholeOnlyAfterALoad) {
     end_season();
     ASSERT_EQ(stat(history_file.c_str(), &grown), 0);
     EXPECT_NE(grown.st_ino, first.st_ino);
+    // 00005 is the game as it stood before the load replaced it, later than the season loaded
     for (const std::string& name : files_in(game_folder())) {
         if (!autosave_place(name)) continue;
         const std::size_t kept = snapshots_kept(game_folder() / name);
-        EXPECT_TRUE(name.starts_with("00001") || name.starts_with("00002") || name.starts_with("00005")
+        EXPECT_TRUE(name.starts_with("00001") || name.starts_with("00002") || name.starts_with("00006")
                         ? kept > 0
                         : kept == 0)
             << name << " keeps " << kept;
