@@ -147,6 +147,10 @@ foreach(desktop 1600x1000 1920x1080)
     TEST_LIST qt_tests_${desktop})
   own_places_of_discovered(qt_tests_${desktop} qt-${desktop} "DELTSAR_DESKTOP=${desktop}")
 endforeach()
+# The one window on the smallest desktop it is the first choice for.
+gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_FILTER "OneWindow.*" TEST_SUFFIX "/1366x768"
+  TEST_LIST qt_tests_1366x768)
+own_places_of_discovered(qt_tests_1366x768 qt-1366x768 "DELTSAR_DESKTOP=1366x768")
 # Where the windows come back is the window manager's part too: those tests run on Xvfb with openbox.
 add_test(NAME unit_qt/on-x COMMAND bash ${CMAKE_SOURCE_DIR}/tests/unit_qt/run_on_x.sh
   $<TARGET_FILE:deltsar-qt-unit-tests> "OnX.*")
