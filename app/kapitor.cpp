@@ -99,6 +99,7 @@ void end_season() {
 // The game the player leaves is kept as it was left.
 void leave_game() {
     autosave();
+    finish_autosaves();
     show_game_over(Ending::exit);
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kLangOption = "--lang";
 constexpr std::string_view kLangWithCode = "--lang=";
+constexpr std::string_view kFollowDesktop = "auto";
 
 // The languages of the lands where Russian is commonly read as a second language: a desktop in one of them
 // that names neither Russian nor English gets the game in Russian.
@@ -68,10 +69,6 @@ const char* first_set(std::initializer_list<const char*> values) {
 }
 
 }  // namespace
-
-std::string_view language_code(Language language) {
-    return language == Language::english ? "en" : "ru";
-}
 
 std::optional<Language> language_named(std::string_view tag) {
     const std::string language = language_part(tag);

@@ -8,15 +8,11 @@
 // The languages the game speaks: Russian, in which its texts are written, and English from its catalogue.
 enum class Language { russian, english };
 
-// The language's code on the command line and in the settings: "ru", "en".
-std::string_view language_code(Language language);
-
 // The language a tag names, in any case and with any region or code set: "en", "EN", "en_GB",
 // "en-US", "ru_RU.UTF-8"; nothing for a language the game does not speak.
 std::optional<Language> language_named(std::string_view tag);
 
 // "--lang auto": the game follows the desktop again, whatever was remembered.
-inline constexpr std::string_view kFollowDesktop = "auto";
 bool follows_desktop(std::string_view code);
 
 // The value the player gave with "--lang CODE" or "--lang=CODE", the last one given, whatever it names; it is

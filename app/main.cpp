@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "art/drawings.h"
 #include "base/say.h"
+#include "screens/persist/autosave.h"
 #include "ui/program.h"
 #include "ui/qt/catalogue.h"
 #include "ui/qt/desktop_start.h"
@@ -63,11 +64,10 @@ int main(int argc, char** argv) {
     StartRequest start;
     if (auto status = answer_command_line(argc, argv, DELTSAR_VERSION, std::cout, std::cerr, start))
         return *status;
-    // Only the player's own choice is kept; the desktop's is looked up afresh on every start.
-    if (given_language) {
-        const bool follow = follows_desktop(*given_language);
-        ui::write_setting(kLanguageSetting, std::string(follow ? kFollowDesktop : language_code(language)));
-    }
+    // Only the player's own choice is kept, as given ("en_GB" keeps its British days, "auto" follows the
+    // desktop again); the command line has refused any other. The desktop's is looked up afresh on every
+    // start.
+    if (given_language) ui::write_setting(kLanguageSetting, *given_language);
     ui::qt::name_the_application(DELTSAR_APP_ID,
                                  QString::fromStdString(words::say("main", "Дельцарь").str()));
     const std::string no_desktop = no_desktop_line();
@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
     backend.keep_places_across_runs(std::make_unique<ui::qt::SavedPlaces>());
     lay_out_windows(backend);
     ui::Program::begin(backend);
+    autosave_in_background(true);
     start_program(start);
-    if (ui::Program::current().ended()) return 0;
-    return QApplication::exec();
+    const int status = ui::Program::current().ended() ? 0 : QApplication::exec();
+    finish_autosaves();
+    return status;
 }

@@ -16,7 +16,9 @@
 #include "screens/module1.h"
 #include "screens/persist/autosave.h"
 #include "screens/persist/game_files.h"
+#include "screens/persist/player_folders.h"
 #include "screens/trade/buyshell.h"
+#include "ui/file_names.h"
 #include "ui/player_name.h"
 #include "ui/program.h"
 
@@ -72,9 +74,16 @@ struct OpenedGame {
 std::optional<OpenedGame> open_requested(std::string& note) {
     StartRequest request = std::exchange(pending_request, {});
     if (request.continue_last) {
-        const auto newest = newest_autosave();
+        std::string problem;
+        const auto newest = newest_autosave(problem);
         if (!newest) {
-            note = words::say("startup", "Автосохранённых игр нет: начата новая игра");
+            note = problem.empty() ? words::say("startup", "Автосохранённых игр нет: начата новая игра").str()
+                                   : words::say("startup",
+                                                "Папка автосохранений %1 не прочитана (%2): начата "
+                                                "новая игра")
+                                         .arg(ui::shown_name(autosave_folder()))
+                                         .arg(problem)
+                                         .str();
             return std::nullopt;
         }
         request.file = *newest;

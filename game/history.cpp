@@ -1,6 +1,7 @@
 #include "game/history.h"
 
 #include "game/dividends.h"
+#include "game/game_identity.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void History::begin(const GameState& s) {
     snapshots_.push_back(take_snapshot(s, {}));
     booked_before_ = s.bookings;
     ++starts_;
+    identity_ = new_game_identity();
     if (on_change) on_change();
 }
 
@@ -52,9 +54,10 @@ void History::record(const GameState& s) {
     if (on_change) on_change();
 }
 
-void History::resume(Snapshots kept, const Bookings& pending, const GameState& s) {
+void History::resume(Snapshots kept, const Bookings& pending, const GameState& s, std::string identity) {
     snapshots_ = std::move(kept);
     booked_before_ = booked_between(pending, s.bookings);
     ++starts_;
+    identity_ = identity.empty() ? new_game_identity() : std::move(identity);
     if (on_change) on_change();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/game_state.h"
@@ -35,18 +36,21 @@ Snapshot take_snapshot(const GameState& s, const Bookings& booked);
 // The snapshots of the running game, the first at its start or load, then one a season.
 class History {
   public:
-    // A new game or a load: the history starts again from the state as it is.
+    // A new game or a load: the history starts again from the state as it is, as a game of a new identity.
     void begin(const GameState& s);
     // A season has ended, or the game has: what was booked since the last snapshot goes with it.
     void record(const GameState& s);
     // A load that found its game's own history beside the save goes on from it, with what the season under
-    // way had booked when the game was saved.
-    void resume(Snapshots kept, const Bookings& pending, const GameState& s);
+    // way had booked when the game was saved. The game goes on as the game `identity` names, or as a new one
+    // when it names none.
+    void resume(Snapshots kept, const Bookings& pending, const GameState& s, std::string identity = {});
     // What the season under way has booked so far.
     Bookings pending(const GameState& s) const { return booked_between(booked_before_, s.bookings); }
     const Snapshots& snapshots() const { return snapshots_; }
     // Grows by one at each begin or resume: what was seen of the snapshots before belongs to another game.
     std::size_t starts() const { return starts_; }
+    // The running game's identity (game/game_identity.h): new at each begin, kept by a resume that names it.
+    const std::string& identity() const { return identity_; }
 
     // Told after every new snapshot, so that the charts on screen follow the game.
     std::function<void()> on_change;
@@ -55,4 +59,5 @@ class History {
     Snapshots snapshots_;
     Bookings booked_before_;  // the state's bookings at the last snapshot
     std::size_t starts_ = 0;
+    std::string identity_;
 };

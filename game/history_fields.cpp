@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "base/say.h"
 #include "game/season_names.h"
@@ -17,6 +18,15 @@ std::string with_company(std::string_view caption, std::string_view company) {
     std::string text(caption);
     return text.replace(text.find("%1"), 2, company);
 }
+
+constexpr std::int64_t kLeastI32 = std::numeric_limits<i32>::min();
+constexpr std::int64_t kMostI32 = std::numeric_limits<i32>::max();
+
+// Every line of every season, and every figure of worth over every season, sum without leaving 64 bits.
+static_assert(kMostBooked * static_cast<std::int64_t>(kBookingLines.size() * kMostSnapshots) <
+              std::numeric_limits<std::int64_t>::max() - 4 * kMostI32);
+static_assert(kMostWorth * static_cast<std::int64_t>(kMostSnapshots) <
+              std::numeric_limits<std::int64_t>::max());
 
 template <typename Figure>
 bool fits(std::int64_t value) {
@@ -34,6 +44,43 @@ bool write_figure(Snapshot& snap, std::size_t, std::int64_t value) {
     if (!fits<Figure>(value)) return false;
     snap.*Member = static_cast<Figure>(value);
     return true;
+}
+
+// The whole range of the figure's type: every value the snapshot can hold.
+template <auto Member>
+constexpr std::pair<std::int64_t, std::int64_t> type_range() {
+    using Figure = std::remove_reference_t<decltype(std::declval<Snapshot&>().*Member)>;
+    if constexpr (std::is_same_v<Figure, std::int64_t>) {
+        return {-kMostWorth, kMostWorth};
+    } else {
+        return {std::numeric_limits<Figure>::min(), std::numeric_limits<Figure>::max()};
+    }
+}
+
+template <auto Member>
+HistoryField figure(const char* name, const char* caption, FieldKind kind,
+                    std::int64_t (*derive)(const Snapshot&) = nullptr) {
+    const auto [lowest, highest] = type_range<Member>();
+    return {.name = name,
+            .caption = caption,
+            .kind = kind,
+            .read = read_figure<Member>,
+            .write = write_figure<Member>,
+            .lowest = lowest,
+            .highest = highest,
+            .derive = derive};
+}
+
+HistoryField season_number() {
+    HistoryField field =
+        figure<&Snapshot::sezon>("sezon", SAY_LATER("history_fields", "Номер сезона"), FieldKind::calendar);
+    field.lowest = 1;
+    field.highest = static_cast<std::int64_t>(kSeasonNames.size());
+    return field;
+}
+
+std::int64_t net_worth(const Snapshot& snap) {
+    return snap.sostoianie + snap.akcii - snap.kredit;
 }
 
 template <auto Member>
@@ -62,45 +109,39 @@ bool write_booked(Snapshot& snap, std::size_t line, std::int64_t value) {
 
 std::vector<HistoryField> make_fields() {
     std::vector<HistoryField> fields{
-        {"god", SAY_LATER("history_fields", "Год"), FieldKind::calendar, read_figure<&Snapshot::god>,
-         write_figure<&Snapshot::god>},
-        {"sezon", SAY_LATER("history_fields", "Номер сезона"), FieldKind::calendar,
-         read_figure<&Snapshot::sezon>, write_figure<&Snapshot::sezon>},
-        {"nalichnie", SAY_LATER("history_fields", "Наличные"), FieldKind::money,
-         read_figure<&Snapshot::nalichnie>, write_figure<&Snapshot::nalichnie>},
-        {"bank", SAY_LATER("history_fields", "В банке"), FieldKind::money, read_figure<&Snapshot::bank>,
-         write_figure<&Snapshot::bank>},
-        {"kredit", SAY_LATER("history_fields", "Кредит"), FieldKind::money, read_figure<&Snapshot::kredit>,
-         write_figure<&Snapshot::kredit>},
-        {"nedvizimost", SAY_LATER("history_fields", "Недвижимость"), FieldKind::money,
-         read_figure<&Snapshot::nedvizimost>, write_figure<&Snapshot::nedvizimost>},
-        {"sostoianie", SAY_LATER("history_fields", "Состояние"), FieldKind::money,
-         read_figure<&Snapshot::sostoianie>, write_figure<&Snapshot::sostoianie>},
-        {"akcii", SAY_LATER("history_fields", "Акции"), FieldKind::money, read_figure<&Snapshot::akcii>,
-         write_figure<&Snapshot::akcii>},
-        {"chistiikapital", SAY_LATER("history_fields", "Чистый капитал"), FieldKind::money,
-         read_figure<&Snapshot::chistiikapital>, write_figure<&Snapshot::chistiikapital>},
-        {"dohod", SAY_LATER("history_fields", "Доход в сезон"), FieldKind::outlook,
-         read_figure<&Snapshot::dohod>, write_figure<&Snapshot::dohod>},
-        {"rashod", SAY_LATER("history_fields", "Расход в сезон"), FieldKind::outlook,
-         read_figure<&Snapshot::rashod>, write_figure<&Snapshot::rashod>},
-        {"dividendy", SAY_LATER("history_fields", "Дивиденды"), FieldKind::outlook,
-         read_figure<&Snapshot::dividendy>, write_figure<&Snapshot::dividendy>},
+        figure<&Snapshot::god>("god", SAY_LATER("history_fields", "Год"), FieldKind::calendar),
+        season_number(),
+        figure<&Snapshot::nalichnie>("nalichnie", SAY_LATER("history_fields", "Наличные"), FieldKind::money),
+        figure<&Snapshot::bank>("bank", SAY_LATER("history_fields", "В банке"), FieldKind::money),
+        figure<&Snapshot::kredit>("kredit", SAY_LATER("history_fields", "Кредит"), FieldKind::money),
+        figure<&Snapshot::nedvizimost>("nedvizimost", SAY_LATER("history_fields", "Недвижимость"),
+                                       FieldKind::money),
+        figure<&Snapshot::sostoianie>("sostoianie", SAY_LATER("history_fields", "Состояние"),
+                                      FieldKind::money),
+        figure<&Snapshot::akcii>("akcii", SAY_LATER("history_fields", "Акции"), FieldKind::money),
+        figure<&Snapshot::chistiikapital>("chistiikapital", SAY_LATER("history_fields", "Чистый капитал"),
+                                          FieldKind::money, net_worth),
+        figure<&Snapshot::dohod>("dohod", SAY_LATER("history_fields", "Доход в сезон"), FieldKind::outlook),
+        figure<&Snapshot::rashod>("rashod", SAY_LATER("history_fields", "Расход в сезон"),
+                                  FieldKind::outlook),
+        figure<&Snapshot::dividendy>("dividendy", SAY_LATER("history_fields", "Дивиденды"),
+                                     FieldKind::outlook),
     };
     for (std::size_t line = 0; line < kBookingLines.size(); ++line) {
         const BookingLine& booking = kBookingLines[line];
         fields.push_back({"itog" + std::string(booking.name), booking.caption, FieldKind::booked, read_booked,
-                          write_booked, line});
+                          write_booked, line, -kMostBooked, kMostBooked});
     }
     for (std::size_t c = 0; c < kCompanies; ++c) {
         const CompanyInfo& company = kCompanyInfo[c];
         fields.push_back({"stoimost" + std::string(company.key), with_company(kValueCaption, company.shown),
-                          FieldKind::company, read_stoimost, write_company<&Snapshot::stoimost>, c});
+                          FieldKind::company, read_stoimost, write_company<&Snapshot::stoimost>, c, kLeastI32,
+                          kMostI32});
     }
     for (std::size_t c = 0; c < kCompanies; ++c) {
         const CompanyInfo& company = kCompanyInfo[c];
         fields.push_back({"pr" + std::string(company.key), with_company(kStakeCaption, company.shown),
-                          FieldKind::company, read_pr, write_company<&Snapshot::pr>, c});
+                          FieldKind::company, read_pr, write_company<&Snapshot::pr>, c, kLeastI32, kMostI32});
     }
     return fields;
 }

@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "game/history.h"
 #include "game/random_source.h"
+#include "game/save/autosave_state.h"
 
 // The program module: it owns the one game state, the running game's history and the one random source
 // for the whole run. Only the screens and the program reach it; the rules are handed what they work on.
@@ -12,8 +13,7 @@ struct Module1 {
     GameState state;
     History history;
     RandomSource random;
-    // An autosave that failed has been told; the next failure is not told again until one succeeds.
-    bool autosave_failure_told = false;
+    AutosaveState autosave;
     FameRecord fame;
 };
 

@@ -111,7 +111,11 @@ add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/c
   $<TARGET_FILE:deltsar> ${PROJECT_VERSION})
 add_test(NAME data/open-file COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_open_file.sh
   $<TARGET_FILE:deltsar> ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
-add_test(NAME data/missing-packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_missing_packages.sh)
+add_test(NAME data/makefile COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_makefile.sh)
+add_test(NAME data/manual COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_manual.sh
+  ${CMAKE_SOURCE_DIR}/data/deltsar.6)
+add_test(NAME data/dist COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_dist.sh ${CMAKE_BINARY_DIR}/dist-check)
+set_tests_properties(data/dist PROPERTIES SKIP_RETURN_CODE 77)
 
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
@@ -140,6 +144,8 @@ target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_ch
 target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_app Qt6::Charts Qt6::Test
   GTest::gtest)
 load_charts_module(deltsar-qt-unit-tests)
+# The catalogues as the game embeds them, for the tests of what each language says.
+embed_catalogue(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 foreach(desktop 1600x1000 1920x1080)
@@ -179,6 +185,8 @@ endforeach()
 add_test(NAME english/no-russian-left COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/find_russian.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_SOURCE_DIR}/tests/scenarios ${CMAKE_BINARY_DIR}/find-russian)
 set_tests_properties(english/no-russian-left PROPERTIES FIXTURES_REQUIRED csv_refused TIMEOUT 300)
+add_test(NAME english/catalogue-current COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/catalogue_current.sh
+  $<TARGET_FILE:Qt6::lupdate> ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/catalogue-current)
 add_test(NAME english/same-save COMMAND bash ${CMAKE_SOURCE_DIR}/tests/language/same_save.sh
   $<TARGET_FILE:deltsar-scenario> ${CMAKE_BINARY_DIR}/same-save)
 foreach(scale 1 1.5 2)

@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>appended_file</name>
+    <message>
+        <source>файл короче, чем был записан</source>
+        <translation>the file is shorter than when it was written</translation>
+    </message>
+</context>
+<context>
     <name>autosave</name>
     <message>
         <source>не задана домашняя папка</source>
@@ -80,6 +87,14 @@
     <message>
         <source>Автосохранение</source>
         <translation>Autosave</translation>
+    </message>
+    <message>
+        <source>Сезон</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Игра сохранена автоматически, но старые автосохранения в папке %1 не убраны (%2)</source>
+        <translation>The game was autosaved, but the old autosaves in the folder %1 were not removed (%2)</translation>
     </message>
 </context>
 <context>
@@ -247,7 +262,7 @@
     </message>
     <message>
         <source>%акций</source>
-        <translation>% held</translation>
+        <translation>% stake</translation>
     </message>
     <message>
         <source>Биржа</source>
@@ -255,7 +270,7 @@
     </message>
     <message>
         <source>Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  %акций</source>
-        <translation>Company              | season income  |             company worth   |   buy price       |        sell price   |   %stake</translation>
+        <translation>Company                season income                company worth       buy price                sell price      % stake</translation>
     </message>
     <message>
         <source>Продать 1% %1</source>
@@ -1397,7 +1412,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>зал славы занят другой игрой</source>
-        <translation>the hall of fame is held by another game</translation>
+        <translation>the Hall of Fame is in use by another game</translation>
     </message>
 </context>
 <context>
@@ -1483,7 +1498,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>КЛАВИШИ. На главном экране, где бы ни был фокус: Ctrl+Enter — «Конец сезона», F1 — помощь, F2 — «Куп./Прод.», F3 — «Биржа», F4 — «Банк», F5 — «Графики», Ctrl+S — «Save», Ctrl+O — «Load». Tab переходит от кнопки к кнопке, Enter и пробел нажимают выбранную, Escape закрывает экран. Щелчок правой кнопкой по главному экрану и «Все экраны в одном окне» открывают экраны вкладками рядом с главным, в одном окне; снятая отметка возвращает им отдельные окна.</source>
-        <translation>KEYS. On the main screen, wherever the focus is: Ctrl+Enter is “End of season”, F1 the help, F2 “Buy/Sell”, F3 “Stock exchange”, F4 “Bank”, F5 “Charts”, Ctrl+S “Save”, Ctrl+O “Load”. Tab moves from button to button, Enter and Space press the chosen one, Escape closes a screen. A right click on the main screen and “All screens in one window” open the screens as tabs beside the main screen, in one window; clearing the mark gives them windows of their own again.</translation>
+        <translation>KEYS. On the main screen, wherever the focus is: Ctrl+Enter is “End of season”, F1 the help, F2 “Buy/Sell”, F3 “Exchange”, F4 “Bank”, F5 “Charts”, Ctrl+S “Save”, Ctrl+O “Load”. Tab moves from button to button, Enter and Space press the chosen one, Escape closes a screen. A right click on the main screen and “All screens in one window” open the screens as tabs beside the main screen, in one window; clearing the mark gives them windows of their own again.</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1777,7 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
     <message>
         <source>Игру не удалось внести в зал славы: %1.</source>
-        <translation>The game could not be entered in the hall of fame: %1.</translation>
+        <translation>The game could not be entered in the Hall of Fame: %1.</translation>
     </message>
 </context>
 <context>
@@ -2196,16 +2211,16 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Дельцарь</source>
         <translation>Dealtsar</translation>
     </message>
+    <message>
+        <source>Все экраны в одном окне</source>
+        <translation>All screens in one window</translation>
+    </message>
 </context>
 <context>
     <name>money</name>
     <message>
         <source>%1$</source>
         <translation>$%1</translation>
-    </message>
-    <message>
-        <source>Все экраны в одном окне</source>
-        <translation>All screens in one window</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2614,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Нельзя</source>
         <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>Папка автосохранений %1 не прочитана (%2): начата новая игра</source>
+        <translation>The autosave folder %1 could not be read (%2): a new game has begun</translation>
     </message>
 </context>
 <context>

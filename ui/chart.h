@@ -87,9 +87,9 @@ class Chart : public Control {
     mutable std::size_t whole_version_ = 0;
 };
 
-// Figures as a chart's money axis writes them, all in one manner: digits grouped by thousands apart by a
-// thin space ("10 000 000"), or, when the largest is a million or more and all are whole tens of thousands,
-// in millions ("1,5 млн").
+// Figures as a chart's money axis writes them, all in one manner: digits grouped by thousands in the marks
+// of the player's language ("10 000 000" with thin spaces in Russian, "10,000,000" in English), or, when the
+// largest is a million or more and all are whole tens of thousands, in millions ("1,5 млн", "1.5M").
 std::vector<std::string> axis_texts(const std::vector<std::int64_t>& figures);
 
 }  // namespace ui

@@ -4,22 +4,24 @@
 #include "game/deals/stake_prices.h"
 #include "game/history_file.h"
 #include "game/proverka.h"
+#include "game/save/autosave_names.h"
 #include "game/save/ownership_marks.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
+#include "screens/persist/autosave.h"
 #include "ui/file_names.h"
 #include "ui/files/file_reader.h"
 #include "ui/program.h"
 
 namespace {
 
-// The history of the file beside the save, when it is whole and the loaded game's own.
+// The history that goes with the save, when it is whole and holds the loaded game.
 std::optional<KeptHistory> saved_history(const std::string& path, const GameState& loaded) {
     std::string bytes;
-    if (read_file_start(history_path(path), kMaxHistoryFileBytes, bytes)) return std::nullopt;
-    if (bytes.size() > kMaxHistoryFileBytes) return std::nullopt;
+    if (read_file_start(history_of_save(path), most_history_bytes(), bytes)) return std::nullopt;
+    if (bytes.size() > most_history_bytes()) return std::nullopt;
     return read_history_file_text(bytes, loaded);
 }
 
@@ -31,11 +33,14 @@ std::optional<WriteFailure> write_game_files(const std::string& path, GameState&
         return WriteFailure{words::say("game_files", "игра слишком велика для файла записи")};
     auto failure = write_file(path, text, named_by);
     if (!failure || failure->replaced)
-        write_file(history_path(path), history_file_text(history().snapshots(), s, history().pending(s)));
+        write_file(history_path(path),
+                   history_file_text(history().snapshots(), s, history().pending(s), history().identity()));
     return failure;
 }
 
 std::optional<GameState> read_game_or_tell(const std::string& path) {
+    // An autosave still being written is read as it is once written.
+    finish_autosaves();
     GameState loaded = game();
     const auto problem = read_save_file(path, loaded);
     if (!problem) return loaded;
@@ -59,7 +64,9 @@ void adopt_loaded_game(GameState loaded, const std::string& path) {
     poroverkabirza(s, fx);
     fx.show_difficulty(s);
     if (kept) {
-        history().resume(std::move(kept->snapshots), kept->pending, s);
+        // An autosave goes on as its game; any other save begins a game of its own from what it kept.
+        std::string identity = is_game_autosave(path) ? std::move(kept->identity) : std::string();
+        history().resume(std::move(kept->snapshots), kept->pending, s, std::move(identity));
     } else {
         history().begin(s);
     }

@@ -18,5 +18,6 @@ std::optional<WriteFailure> write_game_files(const std::string& path, GameState&
 std::optional<GameState> read_game_or_tell(const std::string& path);
 
 // The loaded game takes the place of the running one: the ownership marks, the staff buttons, the panel,
-// the exchange and the difficulty follow it, and its history goes on when the file beside it is its own.
+// the exchange and the difficulty follow it, and its history goes on when the history that goes with the
+// save holds it. A loaded autosave goes on as the game it was of; any other save begins a new game.
 void adopt_loaded_game(GameState loaded, const std::string& path);

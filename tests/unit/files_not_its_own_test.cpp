@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "game/fame/hall_of_fame_file.h"
+#include "game/history_file.h"
+#include "game/save/autosave_job.h"
+#include "game/save/save_format.h"
 #include "screens/info/history_csv.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
@@ -54,16 +57,32 @@ std::optional<std::string> history_of(const fs::path& history, NamedBy named_by)
     return std::nullopt;
 }
 
+// An autosave into the folder of `save`, with its game's history written whole, as a game's first is.
+std::optional<std::string> autosave_at(const fs::path& save) {
+    const AutosaveJob job{.root = save.parent_path().parent_path().string(),
+                          .game = save.parent_path().filename().string(),
+                          .save_name = save.filename().string(),
+                          .save_text = save_file_text(game()),
+                          .history_text = history_file_text({take_snapshot(game(), {})}, game(), {},
+                                                            "20270103-184012-3f9a2c1b7d4e5f60"),
+                          .whole_history = true,
+                          .history_offset = 0,
+                          .every_game = false};
+    return run_autosave(job).not_written;
+}
+
 const Writer kWriters[] = {
     {"the save", NamedBy::player, true, [](const fs::path& d) { return d / "igra.dlr"; },
      [](const fs::path& p) { return save_at(p, NamedBy::player); }},
     {"the save's history", NamedBy::game, false, [](const fs::path& d) { return d / "igra.dlr.history"; },
      [](const fs::path& p) { return history_of(p, NamedBy::player); }},
-    {"an autosave", NamedBy::game, true, [](const fs::path& d) { return d / "1999 Весна.dlr"; },
-     [](const fs::path& p) { return save_at(p, NamedBy::game); }},
-    {"an autosave's history", NamedBy::game, false,
-     [](const fs::path& d) { return d / "1999 Весна.dlr.history"; },
-     [](const fs::path& p) { return history_of(p, NamedBy::game); }},
+    {"an autosave", NamedBy::game, true, [](const fs::path& d) { return d / "00001 Весна 1999.dlr"; },
+     [](const fs::path& p) { return autosave_at(p); }},
+    {"an autosave's history", NamedBy::game, false, [](const fs::path& d) { return d / "history"; },
+     [](const fs::path& p) {
+         autosave_at(p.parent_path() / "00001 Весна 1999.dlr");
+         return std::optional<std::string>();
+     }},
     {"the hall of fame", NamedBy::game, true, [](const fs::path& d) { return d / "zal_slavy.txt"; },
      [](const fs::path& p) { return cause_of(write_hall_file(p.string(), HallOfFame{})); }},
     {"the settings", NamedBy::game, false, [](const fs::path&) { return fs::path(ui::settings_file_path()); },

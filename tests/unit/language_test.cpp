@@ -107,9 +107,7 @@ TEST(Language, TheOptionIsReadWhereverItStandsTheLastOneCounting) {
     }
 }
 
-TEST(Language, CodesGoBothWays) {
-    for (Language language : {Language::russian, Language::english})
-        EXPECT_EQ(language_named(language_code(language)), language);
+TEST(Language, TagsNameTheirLanguageInAnyCaseAndRegion) {
     for (const char* tag : {"en", "EN", "en_GB", "en-US", "En_us.UTF-8", "en@quot"})
         EXPECT_EQ(language_named(tag), Language::english) << tag;
     for (const char* tag : {"ru", "RU", "ru_RU.UTF-8", "ru-UA"})

@@ -6,15 +6,18 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/date_text.h"
 #include "base/number_text.h"
 #include "base/say.h"
+#include "ui/chart.h"
 
 namespace {
 
 std::string money_in_english(const char* context, const char* source, const char*, int) {
     if (std::strcmp(context, "money") == 0 && std::strcmp(source, "%1$") == 0) return "$%1";
+    if (std::strcmp(context, "chart") == 0 && std::strcmp(source, "%1 млн") == 0) return "%1M";
     return source;
 }
 
@@ -75,6 +78,17 @@ TEST(NumberText, GroupsOfThreeFromTheRight) {
     EXPECT_EQ(base::grouped_text(-100000, ","), "-100,000");
     EXPECT_EQ(base::grouped_text(12, ","), "12");
     EXPECT_EQ(base::grouped_text(INT64_MIN, ","), "-9,223,372,036,854,775,808");
+}
+
+TEST(NumberText, TheChartsAxesInEachLanguage) {
+    using Texts = std::vector<std::string>;
+    const std::string thin = "\u2009";
+    EXPECT_EQ(ui::axis_texts({-50000, 0, 300000}), (Texts{"-50" + thin + "000", "0", "300" + thin + "000"}));
+    EXPECT_EQ(ui::axis_texts({0, 800000, 1250000}), (Texts{"0", "0,8 млн", "1,25 млн"}));
+    const EnglishInUse english;
+    EXPECT_EQ(ui::axis_texts({-50000, 0, 300000}), (Texts{"-50,000", "0", "300,000"}));
+    EXPECT_EQ(ui::axis_texts({0, 800000, 1250000}), (Texts{"0", "0.8M", "1.25M"}));
+    EXPECT_EQ(ui::axis_texts({0, 5000000, 1000000000}), (Texts{"0", "5M", "1,000M"}));
 }
 
 TEST(DateText, EachLanguageWritesTheKeptDayItsOwnWay) {

@@ -2,112 +2,93 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
-#include "app/kapitor.h"
-#include "app/startup.h"
+#include "game/history_fields.h"
 #include "game/history_file.h"
-#include "game/save/autosave_names.h"
-#include "game/save/save_format.h"
-#include "screens/module1.h"
-#include "screens/persist/save_game.h"
-#include "tests/unit/test_support.h"
-#include "tests/unit/unprivileged.h"
-#include "ui/headless/headless_backend.h"
-#include "ui/program.h"
+#include "game/statement.h"
+#include "tests/unit/kept_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Answers the start-up's questions and presses "Играть" and every report's "OK".
-class Player final : public ui::Automation {
-  public:
-    std::vector<std::string> messages;
-    std::size_t told(const std::string& title) const {
-        return std::ranges::count_if(messages,
-                                     [&](const std::string& m) { return m.starts_with(title + " |"); });
-    }
-    void run_modal(ui::Form& form) override {
-        const char* button = form.name() == "sloznostigri" ? "cmdgo" : "cmdok";
-        if (auto* control = form.control(button)) static_cast<ui::Button*>(control)->player_click();
-    }
-    void message_shown(const std::string& text, const std::string& title, ui::Icon) override {
-        messages.push_back(title + " | " + text);
-    }
-    std::optional<std::string> answer_input(const std::string& prompt, const std::string&,
-                                            const std::string&) override {
-        return prompt == "Введите имя" ? "Маша" : "25";
-    }
-};
+const fs::path kVersion1 = fs::path(__FILE__).parent_path() / "../scenarios/persist/istoria1/segodnia.dlr";
 
-class GameKept : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fresh_test_folder("history");
-        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-        start(7);
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
-    void TearDown() override {
-        ui::Program::begin(backend);
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
-    void start(std::uint64_t seed) {
-        reset_module1();
-        module1().random.make_repeatable(seed);
-        ui::Program::begin(backend);
-        start_program();
-    }
-    void end_season() {
-        static_cast<ui::Button*>(ui::Program::current().find(Kapitor::kName)->control("cmdendturn"))
-            ->player_click();
-    }
-    void save_as(const fs::path& without_extension) {
-        game().run.putsave = without_extension.string();
-        ASSERT_TRUE(kapsavegame());
-    }
-    std::size_t load(const fs::path& path) {
-        game().run.putload = path.string();
-        EXPECT_TRUE(kaploadgame());
-        return history().snapshots().size();
-    }
-    fs::path autosaves() const { return dir / "data/deltsar/autosave"; }
-    Player player;
-    ui::HeadlessBackend backend{player};
-    fs::path dir;
-};
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The same history as version 1 wrote it: no game line, no kinds, no checks.
+std::string as_version1(const std::string& text) {
+    std::vector<std::string> lines = lines_of(text);
+    lines.erase(lines.begin() + 1);
+    lines[0] = "deltsar-history 1";
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        lines[i] = lines[i].substr(i == 1 ? 5 : 2, lines[i].rfind(',') - (i == 1 ? 5 : 2));
+    return joined(lines);
+}
 
 }  // namespace
 
-TEST_F(GameKept, EveryDamagedOrForeignHistoryIsPassedOverAndTheChartsStartAgain) {
+TEST_F(GameKept, EveryDamagedNewerOrForeignHistoryIsPassedOverAndTheChartsStartAgain) {
     for (int i = 0; i < 3; ++i) end_season();
+    // Saved with a season under way that has moved money, so that no snapshot is the game as saved.
+    game().nalichnie += 500;
+    game().bookings.snyatie += 500;
     save_as(dir / "igra");
     const std::string good = read_bytes(dir / "igra.dlr.history");
     ASSERT_EQ(load(dir / "igra.dlr"), 4u);
-    const std::string header_end = good.substr(0, good.find('\n', good.find('\n') + 1) + 1);
+    std::vector<std::string> lines = lines_of(good);
+    ASSERT_EQ(lines.size(), 3u + 4u + 1u);
+    const std::string header = joined({lines[0], lines[1], lines[2]});
+    const auto changed = [&](std::size_t line, std::string text) {
+        std::vector<std::string> copy = lines;
+        copy[line] = std::move(text);
+        return joined(copy);
+    };
+    std::string digit_changed = lines[4];
+    digit_changed[digit_changed.find(',', 8) - 1] ^= 1;
     const std::vector<std::pair<const char*, std::string>> damaged{
         {"cut inside its last line", good.substr(0, good.size() - 3)},
-        {"cut after its header", header_end},
+        {"cut at the end of a line", good.substr(0, good.rfind('\n', good.size() - 2) + 1)},
+        {"cut after its header", header},
         {"binary", std::string("\0\xff\x01\n\x7f", 5)},
-        {"of another version", "deltsar-history 0" + good.substr(good.find('\n'))},
-        {"with a figure out of its range", header_end + "99999,1" + good.substr(header_end.size() + 4)},
-        {"with a blank in a number",
-         good.substr(0, header_end.size()) + " " + good.substr(header_end.size())},
-        {"of another game", good.substr(0, good.rfind('\n', good.size() - 2) + 1) + "1" +
-                                good.substr(good.find(',', good.rfind('\n', good.size() - 2)))},
+        {"of a newer version", changed(0, "deltsar-history 3")},
+        {"of version 0", changed(0, "deltsar-history 0")},
+        {"without its game's identity", changed(1, "game ")},
+        {"with a figure changed", changed(4, digit_changed)},
+        {"with a blank in a number", changed(4, " " + lines[4])},
+        {"with a column it does not know", changed(2, lines[2] + ",novoe")},
+        {"with a column twice", changed(2, "kind,god," + lines[2].substr(5))},
+        {"of version 1 cut at the end of a line",
+         as_version1(good.substr(0, good.rfind('\n', good.size() - 2) + 1))},
     };
     for (const auto& [what, bytes] : damaged) {
         write_bytes(dir / "igra.dlr.history", bytes);
         EXPECT_EQ(load(dir / "igra.dlr"), 1u) << what;
     }
-    // Huge, a folder, a pipe: refused by what they are, without waiting on the pipe.
-    write_bytes(dir / "igra.dlr.history", good + std::string(kMaxHistoryFileBytes, '1'));
-    EXPECT_EQ(load(dir / "igra.dlr"), 1u);
+    // Another game's history: the game saved is not in it.
+    game().nalichnie += 1;
+    save_as(dir / "drugaia");
+    write_bytes(dir / "drugaia.dlr.history", good);
+    EXPECT_EQ(load(dir / "drugaia.dlr"), 1u);
+    // A folder, a pipe, none: refused by what they are, without waiting on the pipe.
     fs::remove(dir / "igra.dlr.history");
     EXPECT_EQ(load(dir / "igra.dlr"), 1u);
     fs::create_directory(dir / "igra.dlr.history");
@@ -116,72 +97,151 @@ TEST_F(GameKept, EveryDamagedOrForeignHistoryIsPassedOverAndTheChartsStartAgain)
     ASSERT_EQ(mkfifo((dir / "igra.dlr.history").c_str(), 0600), 0);
     EXPECT_EQ(load(dir / "igra.dlr"), 1u);
     EXPECT_EQ(player.told("Ошибка загрузки"), 0u);
+    fs::remove(dir / "igra.dlr.history");
+    write_bytes(dir / "igra.dlr.history", as_version1(good));
+    EXPECT_EQ(load(dir / "igra.dlr"), 4u) << "the same history as version 1 wrote it";
 }
 
-TEST_F(GameKept, AHistoryWrittenAndReadBackIsTheSameFigureForFigure) {
+TEST_F(GameKept, AHistoryWrittenAndReadBackIsTheSameFigureForFigureWhetherWholeOrGrownByRows) {
     for (int i = 0; i < 5; ++i) end_season();
     const Snapshots before = history().snapshots();
     Bookings pending;
     pending.vklad = -1000;
-    const auto back = read_history_file_text(history_file_text(before, game(), pending), game());
+    const std::string whole = history_file_text(before, game(), pending, history().identity());
+    const auto back = read_history_file_text(whole, game());
     ASSERT_TRUE(back);
-    EXPECT_EQ(history_file_text(back->snapshots, game(), back->pending),
-              history_file_text(before, game(), pending));
+    EXPECT_EQ(history_file_text(back->snapshots, game(), back->pending, back->identity), whole);
+    EXPECT_EQ(back->identity, history().identity());
     EXPECT_EQ(back->snapshots.back().booked.rostkredita, before.back().booked.rostkredita);
     EXPECT_EQ(back->pending.vklad, -1000);
+    // Grown season by season, each season's game as saved left in it: the same snapshots.
+    const Snapshots first(before.begin(), before.begin() + 2);
+    GameState earlier = game();
+    earlier.god = first.back().god;
+    std::string grown = history_file_text(first, earlier, {}, history().identity()) +
+                        history_rows_text(before, 2, game(), pending);
+    const auto grown_back = read_history_file_text(grown, game());
+    ASSERT_TRUE(grown_back);
+    EXPECT_EQ(history_file_text(grown_back->snapshots, game(), grown_back->pending, grown_back->identity),
+              whole);
 }
 
-TEST_F(GameKept, TheSameSeedsGiveTheSameGameWithAndWithoutAutosave) {
-    for (int i = 0; i < 12; ++i) end_season();
-    const std::string with_autosave = save_file_text(game());
-    ASSERT_TRUE(fs::exists(autosaves() / "2002 Весна.dlr"));
-    setenv("XDG_DATA_HOME", "/dev/null/nowhere", 1);
-    start(7);
-    for (int i = 0; i < 12; ++i) end_season();
-    EXPECT_EQ(player.told("Автосохранение"), 1u) << "an autosave that fails is told once";
-    EXPECT_EQ(save_file_text(game()), with_autosave);
-    EXPECT_EQ(read_bytes(autosaves() / "2002 Весна.dlr"), with_autosave);
+TEST_F(GameKept, EveryVersionTheGameWroteLoadsWithAllItsSnapshotsAndANewColumnReadsAsNothing) {
+    ASSERT_EQ(load(kVersion1), 6u) << "a history of version 1, as the game wrote it";
+    const Snapshots& kept = history().snapshots();
+    EXPECT_EQ(kept[1].nalichnie, 88100);
+    EXPECT_EQ(kept[1].booked.pokupki, -10000);
+    EXPECT_EQ(kept[5].kredit, 128);
+    EXPECT_EQ(kept[5].chistiikapital, 97972);
+    EXPECT_EQ(history().pending(game()).vzyatkredit, 100);
+    EXPECT_EQ(game().kredit, 228);
+
+    // A later game with one figure more still reads it, the new figure as 0.
+    std::vector<HistoryField> more = history_fields();
+    more.push_back(more.front());
+    more.back().name = "novoe";
+    more.back().read = [](const Snapshot&, std::size_t) -> std::int64_t { return 0; };
+    more.back().write = [](Snapshot&, std::size_t, std::int64_t) { return true; };
+    const std::string bytes = read_bytes(fs::path(kVersion1.string() + ".history"));
+    const auto read = read_history_file_text(bytes, game(), more);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->snapshots.size(), 6u);
+    EXPECT_EQ(read->snapshots[5].god, 2000);
+
+    // The columns of before the statement's lines, which the foreign history of the scenarios keeps: the
+    // stakes read as 0 and the net worth from the fortune and the loan.
+    const Snapshot now = take_snapshot(game(), {});
+    std::string names;
+    std::string row;
+    for (const char* name : {"god", "sezon", "nalichnie", "bank", "kredit", "nedvizimost", "sostoianie",
+                             "dohod", "rashod", "dividendy", "booked.dohod", "booked.proisshestvia"}) {
+        const HistoryField* field =
+            find_history_field(std::string(name) == "booked.dohod" ? "itogdohod" : name);
+        names += std::string(name) + ",";
+        row += std::to_string(field ? field->value(now) : 7) + ",";
+    }
+    for (const HistoryField& field : history_fields()) {
+        if (field.kind != FieldKind::company) continue;
+        names += field.name + ",";
+        row += std::to_string(field.value(now)) + ",";
+    }
+    names.back() = '\n';
+    row.back() = '\n';
+    const auto older = read_history_file_text("deltsar-history 1\n" + names + row + row, game());
+    ASSERT_TRUE(older);
+    ASSERT_EQ(older->snapshots.size(), 1u);
+    EXPECT_EQ(older->snapshots[0].akcii, 0);
+    EXPECT_EQ(older->snapshots[0].chistiikapital, game().sostoianie - game().kredit);
+    EXPECT_TRUE(older->identity.empty());
 }
 
-TEST_F(GameKept, AnAutosaveFolderThatCannotBeWrittenLeavesTheSeasonToGoOn) {
-    fs::create_directories(autosaves());
-    fs::permissions(autosaves(), fs::perms::owner_read | fs::perms::owner_exec);
-    as_unprivileged([&] {
-        end_season();
-        end_season();
-        EXPECT_EQ(game().sezon, 3);
-        EXPECT_EQ(player.told("Автосохранение"), 1u);
-    });
-}
-
-TEST(AutosaveNames, TheNewestAreKeptByWhenWrittenThenBySeason) {
-    const std::vector<AutosaveFile> files{
-        {"1999 Лето.dlr", 5},  {"2000 Весна.dlr", 5}, {"1999 Зима.dlr", 5},
-        {"2003 Осень.dlr", 1}, {"мой.dlr", 9},        {"2001 Весна.dlr.history", 9},
+TEST_F(GameKept, FiguresBeyondWhatTheGameCanReachAreRefusedAndTheLimitsSumWithoutOverflow) {
+    end_season();
+    const std::string v1 =
+        as_version1(history_file_text(history().snapshots(), game(), {}, history().identity()));
+    std::vector<std::string> lines = lines_of(v1);
+    const std::vector<std::string> names = [&] {
+        std::vector<std::string> all;
+        for (const HistoryField& field : history_fields()) all.push_back(field.name);
+        return all;
+    }();
+    // The second snapshot with one figure in its place.
+    const auto with = [&](const std::string& name, std::int64_t value) {
+        std::vector<std::string> copy = lines;
+        std::vector<std::string> figures;
+        for (std::size_t start = 0; start <= copy[3].size();) {
+            const std::size_t comma = std::min(copy[3].find(',', start), copy[3].size());
+            figures.push_back(copy[3].substr(start, comma - start));
+            start = comma + 1;
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == name || (name == "itog*" && names[i].starts_with("itog")))
+                figures[i] = std::to_string(value);
+        }
+        copy[3].clear();
+        for (const std::string& f : figures) copy[3] += f + ",";
+        copy[3].pop_back();
+        return joined(copy);
     };
-    const auto newest = autosaves_newest_first(files);
-    ASSERT_EQ(newest.size(), 4u);
-    EXPECT_EQ(newest[0].name, "2000 Весна.dlr");
-    EXPECT_EQ(newest[2].name, "1999 Лето.dlr");
-    EXPECT_EQ(newest[3].name, "2003 Осень.dlr");
-    EXPECT_EQ(autosaves_beyond(files, 2), (std::vector<std::string>{"1999 Лето.dlr", "2003 Осень.dlr"}));
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, std::int64_t>>{{"god", 99999},
+                                                           {"sezon", 0},
+                                                           {"sezon", 5},
+                                                           {"nalichnie", std::int64_t{1} << 31},
+                                                           {"akcii", kMost},
+                                                           {"chistiikapital", -kMost},
+                                                           {"itogdohod", kMost},
+                                                           {"itog*", kMostBooked + 1},
+                                                           {"itograshod", -kMostBooked - 1},
+                                                           {"stoimostkodak", -(std::int64_t{1} << 40)}}) {
+        EXPECT_FALSE(read_history_file_text(with(name, value), game())) << name << " " << value;
+    }
+    for (const std::int64_t limit : {kMostBooked, -kMostBooked}) {
+        // Every booked line at the limit: the statement's sums stay in 64 bits.
+        const auto kept = read_history_file_text(with("itog*", limit), game());
+        ASSERT_TRUE(kept);
+        History h;
+        h.resume(kept->snapshots, kept->pending, game());
+        const Statement st = statement(h, 1);
+        const auto lines_of_part = [](BookingPart part) {
+            return static_cast<std::int64_t>(std::ranges::count(kBookingLines, part, &BookingLine::part));
+        };
+        EXPECT_EQ(st.sdelki, st.konec - st.nachalo - lines_of_part(BookingPart::cash) * limit);
+        EXPECT_EQ(bank_rest(st), st.bankkonec - st.banknachalo - lines_of_part(BookingPart::deposit) * limit);
+        EXPECT_EQ(kredit_rest(st),
+                  st.kreditkonec - st.kreditnachalo - lines_of_part(BookingPart::loan) * limit);
+    }
 }
 
-// With neither a home nor a data place the autosave has nowhere to go: it is told once, with its cause,
-// and nothing is made at the root of the file system or in the working folder.
-TEST_F(GameKept, WithNoHomeAtAllTheAutosaveIsToldOnceAndNothingIsMadeAtTheRoot) {
-    const bool root_had_one = fs::exists("/.local/share/deltsar");
-    const bool here_had_one = fs::exists(".local/share/deltsar");
-    unsetenv("HOME");
-    unsetenv("XDG_DATA_HOME");
-    start(7);
-    for (int i = 0; i < 3; ++i) end_season();
-    ASSERT_EQ(player.told("Автосохранение"), 1u);
-    EXPECT_NE(std::ranges::find_if(player.messages,
-                                   [](const std::string& m) {
-                                       return m.find("(не задана домашняя папка)") != std::string::npos;
-                                   }),
-              player.messages.end());
-    EXPECT_EQ(fs::exists("/.local/share/deltsar"), root_had_one);
-    EXPECT_EQ(fs::exists(".local/share/deltsar"), here_had_one);
+TEST_F(GameKept, AHistoryLongerThanAnyBoundOfBeforeLoadsWhole) {
+    Snapshots long_life(45'000, history().snapshots().front());
+    for (std::size_t i = 0; i < long_life.size(); ++i) long_life[i].god = static_cast<i16>(1999 + i / 4);
+    long_life.back() = take_snapshot(game(), {});
+    const std::string text = history_file_text(long_life, game(), {}, history().identity());
+    ASSERT_GT(text.size(), std::size_t{8} << 20);
+    ASSERT_LT(text.size(), most_history_bytes());
+    const auto back = read_history_file_text(text, game());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->snapshots.size(), long_life.size());
 }

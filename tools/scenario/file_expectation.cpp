@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -47,9 +48,44 @@ std::optional<std::string> from_hex(const std::string& text) {
     return bytes;
 }
 
+// The names of the regular files of a folder, in the order of their bytes, as the dialog's list shows them.
+std::vector<std::string> files_of(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string all;
+    for (const std::string& name : names) all += (all.empty() ? "" : " ") + quoted(name);
+    return all.empty() ? "no files" : all;
+}
+
 }  // namespace
 
+// The files a folder holds, every one: their names are the game's words, read as the player's language
+// has them, so they are texts the runner may leave unchecked.
+void Runner::expect_folder(const std::vector<Token>& args) {
+    std::vector<std::string> wanted;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        if (!args[i].quoted)
+            return fail("expect file \"FOLDER\" holds \"NAME\" ..., found the bare word " + args[i].text);
+        wanted.push_back(args[i].text);
+    }
+    const std::vector<std::string> found = files_of(args[1].text);
+    if (!text_holds(found == wanted))
+        fail("the folder " + quoted(args[1].text) + " holding " + joined(wanted) + ", found " +
+             joined(found));
+}
+
 void Runner::expect_file(const std::vector<Token>& args) {
+    if (args.size() >= 3 && args[1].quoted && !args[2].quoted && args[2].text == "holds")
+        return expect_folder(args);
     if (args.size() == 4 && args[1].quoted && args[2].text == "exists" && !args[3].quoted &&
         (args[3].text == "yes" || args[3].text == "no")) {
         std::error_code error;

@@ -59,6 +59,10 @@ void Runner::step() {
         line = script_.lines[next_line_++];
     }
     current_line_ = line.number;
+    if (started_) games_.note(module1().history.identity());
+    for (Token& token : line.tokens) {
+        if (token.quoted) token.text = games_.with_games(std::move(token.text), module1().history.identity());
+    }
     execute(line);
     if (russian_texts && !failure_) russian_texts->look_at_screens(player_, where());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/scenario/game_names.h"
 #include "tools/scenario/russian_texts.h"
 #include "tools/scenario/script.h"
 #include "ui/automation.h"
@@ -80,6 +81,7 @@ class Runner final : public ui::Automation {
     void expect_variable(const std::string& name, const Token& value);
     void expect_history(const std::string& name, const Token& value);
     void expect_file(const std::vector<Token>& args);
+    void expect_folder(const std::vector<Token>& args);
     std::optional<ui::ValueRef> find_variable(const std::string& name);
 
     ui::Form* shown_form_for_action(const std::string& name);
@@ -93,6 +95,7 @@ class Runner final : public ui::Automation {
     std::string shots_dir_;
 
     std::size_t next_line_ = 0;
+    PlayedGames games_;
     std::deque<Line> pending_;  // commands a shorthand expands into, run before the next line
     int current_line_ = 0;
     std::optional<std::string> failure_;

@@ -17,6 +17,7 @@ struct Options {
     long steps = 20000;
     std::uint64_t seed = 1;
     std::string script;
+    long memory_every = 0;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -29,6 +30,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.seed = std::stoull(value);
         } else if (flag == "--script") {
             options.script = value;
+        } else if (flag == "--memory-every") {
+            options.memory_every = std::stol(value);
         } else {
             return false;
         }
@@ -36,38 +39,56 @@ bool parse(int argc, char** argv, Options& options) {
     return argc % 2 == 1;
 }
 
+// The game's resident memory now and at its peak, in KiB, as the kernel counts them.
+std::string memory_figures() {
+    std::ifstream status("/proc/self/status");
+    std::string now;
+    std::string peak;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) now = std::to_string(std::stol(line.substr(6)));
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::to_string(std::stol(line.substr(6)));
+    }
+    return "resident " + now + " KiB, peak " + peak + " KiB";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: deltsar-soak [--steps N] [--seed S] [--script FILE]\n";
+        std::cerr << "usage: deltsar-soak [--steps N] [--seed S] [--script FILE] [--memory-every N]\n";
         return 2;
     }
     const bool script_asked = !options.script.empty();
     options.script = std::filesystem::absolute(script_asked ? options.script : "soak-failure.scn").string();
-    // The game's saves go into a scratch directory of their own.
+    // The game's saves go into a scratch directory of their own, the steps written down beside it.
     const auto scratch =
         std::filesystem::temp_directory_path() / ("deltsar-soak-" + std::to_string(getpid()));
+    const auto replay = scratch.string() + "-steps";
     std::filesystem::create_directories(scratch);
+    std::filesystem::create_directories(replay);
     std::filesystem::current_path(scratch);
 
     const auto began = std::chrono::steady_clock::now();
     reset_module1();
-    Monkey monkey(options.seed, options.steps);
+    ReplayLog log(replay, options.seed);
+    Monkey monkey(options.seed, options.steps, log);
+    if (options.memory_every > 0) {
+        monkey.report_every(options.memory_every, [](long steps) {
+            std::cout << "after " << steps << " steps: " << memory_figures() << std::endl;
+        });
+    }
     const auto failure = monkey.run();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (failure || script_asked) log.write_script(options.script);
     std::filesystem::remove_all(scratch);
-    if (failure || script_asked) {
-        std::ofstream out(options.script);
-        for (const auto& line : monkey.script()) out << line << "\n";
-    }
+    std::filesystem::remove_all(replay);
     if (failure) {
         std::cout << "seed " << options.seed << ", " << *failure << "\n"
                   << "the steps up to it: " << options.script << "\n0 passed, 1 failed" << std::endl;
         return 1;
     }
     std::cout << "soak of " << options.steps << " steps with seed " << options.seed << " clean in " << seconds
-              << " s\n1 passed, 0 failed" << std::endl;
+              << " s, " << memory_figures() << "\n1 passed, 0 failed" << std::endl;
     return 0;
 }

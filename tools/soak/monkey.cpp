@@ -57,21 +57,23 @@ constexpr long kGraceSteps = 100000;
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed, long steps) : rng_(seed), steps_(steps), backend_(*this) {
-    script_.push_back("seed " + std::to_string(seed));
+Monkey::Monkey(std::uint64_t seed, long steps, ReplayLog& log)
+    : rng_(seed), steps_(steps), backend_(*this), log_(log) {
     module1().random.make_repeatable(seed);
 }
 
 std::optional<std::string> Monkey::run() {
     ui::Program::begin(backend_);
-    actions_.push_back("start");
+    log_.action("start");
     start_program();
     while (!failure_ && done_ < steps_ && !ui::Program::current().ended()) step_on(nullptr);
     if (!ui::Program::current().ended()) ui::Program::current().end();
-    for (const auto& line : inputs_) script_.push_back(line);
-    for (const auto& line : actions_) script_.push_back(line);
-    for (const auto& line : dialogs_) script_.push_back(line);
     return failure_;
+}
+
+void Monkey::report_every(long steps, std::function<void(long)> report) {
+    report_every_ = steps;
+    report_ = std::move(report);
 }
 
 void Monkey::run_modal(ui::Form& form) {
@@ -87,20 +89,20 @@ void Monkey::run_modal(ui::Form& form) {
 }
 
 void Monkey::message_shown(const std::string& text, const std::string& title, ui::Icon icon) {
-    dialogs_.push_back("expect message " + quoted(text) + " " + quoted(title) +
-                       (icon == ui::Icon::error     ? " error"
-                        : icon == ui::Icon::warning ? " warning"
-                                                    : " info"));
+    log_.dialog("expect message " + quoted(text) + " " + quoted(title) +
+                (icon == ui::Icon::error     ? " error"
+                 : icon == ui::Icon::warning ? " warning"
+                                             : " info"));
 }
 
 std::optional<std::string> Monkey::answer_input(const std::string& prompt, const std::string& title,
                                                 const std::string& default_text) {
-    dialogs_.push_back("expect input " + quoted(prompt) + " " + quoted(title) + " " + quoted(default_text));
+    log_.dialog("expect input " + quoted(prompt) + " " + quoted(title) + " " + quoted(default_text));
     static const std::array<const char*, 6> names{"Маша", "", "%%%", "zolotoyrog", "Игрок \"Ж\"", " Вася,"};
     static const std::array<const char*, 6> ages{"25", "", "13", "60", "18.5", "abc"};
     const bool age = prompt.find("лет") != std::string::npos;
     const std::string answer = age ? ages[rng_() % ages.size()] : names[rng_() % names.size()];
-    inputs_.push_back("input " + quoted(answer));
+    log_.input("input " + quoted(answer));
     return answer;
 }
 
@@ -138,6 +140,7 @@ void Monkey::step_on(ui::Form* only) {
     if (season != controls.end() && rng_() % 4 == 0) chosen = *season;
     const long held_before = total_held(game());
     ++done_;
+    if (report_every_ > 0 && done_ % report_every_ == 0) report_(done_);
     if (!act(*chosen)) return;
     if (total_held(game()) < held_before) stake_sales_ += held_before - total_held(game());
     // Inside a modal run a handler is still under way (the season turn, the start-up): only a step of the
@@ -149,7 +152,7 @@ bool Monkey::act(ui::Control& control) {
     const std::string where = control.form().name() + " " + control.name();
     if (control.kind() == ui::ControlKind::text_field) {
         const std::string text = pick_text(control.name());
-        actions_.push_back("type " + where + " " + quoted(text));
+        log_.action("type " + where + " " + quoted(text));
         backend_.type(static_cast<ui::TextField&>(control), text);
         return true;
     }
@@ -157,11 +160,11 @@ bool Monkey::act(ui::Control& control) {
         const auto items = static_cast<ui::FileList&>(control).items();
         if (items.empty()) return false;
         const std::string item = items[rng_() % items.size()];
-        actions_.push_back("pick " + where + " " + quoted(item));
+        log_.action("pick " + where + " " + quoted(item));
         backend_.pick(control, item);
         return true;
     }
-    actions_.push_back("click " + where);
+    log_.action("click " + where);
     note_refresh(control);
     backend_.click(control);
     return true;

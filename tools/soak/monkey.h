@@ -1,23 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tools/soak/replay_log.h"
 #include "ui/automation.h"
 #include "ui/headless/headless_backend.h"
 
 // A seeded player that clicks, types and picks at random on whatever screens are shown, checks the
-// state's invariants after every step, and writes down what it did as a scenario script.
+// state's invariants after every step, and writes down what it did, as a scenario script, into its log.
 class Monkey final : public ui::Automation {
   public:
-    Monkey(std::uint64_t seed, long steps);
+    Monkey(std::uint64_t seed, long steps, ReplayLog& log);
 
     // The failure, if any: what broke, at which step, after which steps.
     std::optional<std::string> run();
-    const std::vector<std::string>& script() const { return script_; }
+    // Calls `report` with the steps done after every `steps` steps.
+    void report_every(long steps, std::function<void(long)> report);
 
     void run_modal(ui::Form& form) override;
     void message_shown(const std::string& text, const std::string& title, ui::Icon icon) override;
@@ -40,8 +43,7 @@ class Monkey final : public ui::Automation {
     bool fortune_stale_ = false;
     ui::HeadlessBackend backend_;
     std::optional<std::string> failure_;
-    std::vector<std::string> inputs_;
-    std::vector<std::string> actions_;
-    std::vector<std::string> dialogs_;
-    std::vector<std::string> script_;
+    ReplayLog& log_;
+    long report_every_ = 0;
+    std::function<void(long)> report_;
 };

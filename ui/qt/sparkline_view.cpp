@@ -17,7 +17,7 @@ constexpr double kInset = 4;
 constexpr const char* kNoSeasonsYet =
     SAY_LATER("sparkline_view", "График состояния появится после первого сезона");
 
-// The range of the shown lines, which takes in zero only when a line reaches it.
+// The range of the shown lines, which takes in zero only when a line reaches it; a flat line has one figure.
 std::pair<double, double> value_range(const std::vector<ChartSeries>& series) {
     double low = 0;
     double high = 0;
@@ -29,28 +29,30 @@ std::pair<double, double> value_range(const std::vector<ChartSeries>& series) {
         high = any ? std::max(high, *max) : *max;
         any = true;
     }
-    if (high <= low) return {low - 1, high + 1};
     return {low, high};
 }
 
 }  // namespace
 
 // The lines' room: the highest and the lowest figure at its left, the latest at its right.
+// A flat line runs through the middle with its one figure, the latest, and no bounds made up around it.
 SparklineView::Scale SparklineView::scale() const {
     const auto [low, high] = value_range(chart_.series());
+    const bool flat = high <= low;
     const std::vector<std::string> ends =
         axis_texts({std::llround(high), std::llround(low), std::llround(latest())});
-    Scale scale{.low = low,
-                .high = high,
-                .top = qstr(ends[0]),
-                .bottom = qstr(ends[1]),
+    Scale scale{.low = flat ? low - 1 : low,
+                .high = flat ? high + 1 : high,
+                .top = flat ? QString() : qstr(ends[0]),
+                .bottom = flat ? QString() : qstr(ends[1]),
                 .latest = qstr(ends[2]),
                 .area = {}};
     const QFontMetrics metrics = fontMetrics();
     const int left = std::max(metrics.horizontalAdvance(scale.top), metrics.horizontalAdvance(scale.bottom));
     const int right = metrics.horizontalAdvance(scale.latest);
-    scale.area = QRectF(rect()).adjusted(left + 2 * kInset, kInset + metrics.height() / 2.0,
-                                         -right - 2 * kInset, -kInset - metrics.height() / 2.0);
+    scale.area =
+        QRectF(rect()).adjusted(left > 0 ? left + 2 * kInset : kInset, kInset + metrics.height() / 2.0,
+                                -right - 2 * kInset, -kInset - metrics.height() / 2.0);
     return scale;
 }
 
@@ -140,6 +142,17 @@ void SparklineView::paint_readout(QPainter& painter, double x) {
     painter.setBrush(palette().color(QPalette::ToolTipBase));
     painter.drawRect(box);
     painter.drawText(box, Qt::AlignCenter, text);
+}
+
+std::vector<QString> SparklineView::figures() const {
+    if (chart_.points().size() < 2) return {};
+    const Scale sc = scale();
+    std::vector<QString> shown;
+    for (const QString& figure : {sc.top, sc.bottom}) {
+        if (!figure.isEmpty()) shown.push_back(figure);
+    }
+    if (!drawn_names().empty()) shown.push_back(sc.latest);
+    return shown;
 }
 
 QString SparklineView::readout() const {

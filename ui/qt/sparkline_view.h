@@ -21,6 +21,9 @@ class SparklineView final : public QWidget {
     void sync();
     // The names of the lines painted, in order.
     std::vector<std::string> drawn_names() const;
+    // The figures written beside the lines: the highest and the lowest at the left, unless the lines are
+    // flat, then the latest at the right.
+    std::vector<QString> figures() const;
     // What the readout tells, empty while none is shown.
     QString readout() const;
 

@@ -9,19 +9,21 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
 
+#include "ui/qt/charts/line_layer.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
 
 namespace {
 
-// A year's label needs this much of the chart's width, the legend beside the lines.
-constexpr int kYearLabelWidth = 70;
+// What Qt's chart keeps clear on either side of an axis label, and a pixel for rounding.
+constexpr double kLabelPadding = 4 * 2 + 1;
 // Beyond this many points a line is drawn from the lowest and highest value of each stretch, which keeps
 // its shape on the screen and the chart quick to open for a very long game.
 constexpr std::size_t kMaxDrawnPoints = 1200;
@@ -62,29 +64,56 @@ QList<QPointF> drawn_points(const std::vector<double>& values) {
     return points;
 }
 
-// Each shown year under its first season, every year or every 2nd, 5th, 10th… as the width allows, and the
-// latest season under its name; a year too near it gives way.
-void clear_labels(QCategoryAxis& axis) {
-    for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+// An axis' labels, each with the value it stands at.
+using AxisLabels = std::vector<std::pair<QString, double>>;
+
+// Changes only the labels that differ, from the first that does on: a new season changes the last.
+void show_labels(QCategoryAxis& axis, const AxisLabels& labels) {
+    const QStringList shown = axis.categoriesLabels();
+    std::size_t same = 0;
+    while (same < labels.size() && same < static_cast<std::size_t>(shown.size()) &&
+           shown[static_cast<qsizetype>(same)] == labels[same].first &&
+           axis.endValue(labels[same].first) == labels[same].second)
+        ++same;
+    for (auto i = shown.size(); i-- > static_cast<qsizetype>(same);) axis.remove(shown[i]);
+    for (std::size_t i = same; i < labels.size(); ++i) axis.append(labels[i].first, labels[i].second);
 }
 
-void fill_season_axis(QCategoryAxis* axis, const Chart& chart, int width) {
-    clear_labels(*axis);
+// How many labels fit on an axis `length` pixels long: Qt's chart gives each label an equal share of the
+// axis (one share more than there are labels) and cuts a label longer than its share.
+std::size_t labels_with_room(double length, double widest) {
+    return static_cast<std::size_t>(std::max(0.0, std::floor(length / (widest + kLabelPadding)) - 1));
+}
+
+// Each shown year under its first season, every year or every 2nd, 5th, 10th… as the room allows, and the
+// latest season under its name, never cut.
+AxisLabels season_labels(const Chart& chart, double length, const QFont& font) {
     const std::size_t n = chart.points().size();
-    const auto room = static_cast<std::size_t>(std::max(2, width / kYearLabelWidth));
+    if (n == 0) return {};
+    const QString latest = qstr(chart.points().back());
     const std::vector<ChartTick>& years = chart.ticks();
-    std::size_t every = 1;
-    for (std::size_t k = 1, power = 1; years.size() > room * every; ++k) {
-        if (k % 3 == 0) power *= 10;
-        every = std::array<std::size_t, 3>{1, 2, 5}[k % 3] * power;
+    const QFontMetricsF metrics(font);
+    double widest = metrics.boundingRect(latest).width();
+    for (const ChartTick& year : years)
+        widest = std::max(widest, metrics.boundingRect(qstr(year.label)).width());
+    // The latest season takes one of the labels there is room for; a year nearer to it than a label is wide
+    // gives way.
+    const std::size_t room = labels_with_room(length, widest);
+    const double per_point = length / std::max(1.0, static_cast<double>(n - 1));
+    AxisLabels labels;
+    if (room > 1) {
+        std::size_t every = 1;
+        for (std::size_t k = 1, power = 1; years.size() > (room - 1) * every; ++k) {
+            if (k % 3 == 0) power *= 10;
+            every = std::array<std::size_t, 3>{1, 2, 5}[k % 3] * power;
+        }
+        for (std::size_t y = 0; y < years.size(); y += every) {
+            if (static_cast<double>(n - 1 - years[y].point) * per_point >= widest + kLabelPadding)
+                labels.emplace_back(qstr(years[y].label), static_cast<double>(years[y].point));
+        }
     }
-    const double gap = static_cast<double>(n) / static_cast<double>(room);
-    for (std::size_t y = 0; y < years.size(); y += every) {
-        if (static_cast<double>(years[y].point) + gap < static_cast<double>(n - 1))
-            axis->append(qstr(years[y].label), static_cast<double>(years[y].point));
-    }
-    if (n > 0) axis->append(qstr(chart.points().back()), static_cast<double>(n - 1));
-    axis->setRange(0, std::max<double>(1, static_cast<double>(n) - 1));
+    labels.emplace_back(latest, static_cast<double>(n - 1));
+    return labels;
 }
 
 // A tick step of 1, 2 or 5 times a power of ten that gives about five ticks.
@@ -106,10 +135,11 @@ void fill_money_axis(QCategoryAxis* axis, double low, double high) {
     std::vector<std::int64_t> figures;
     for (double v = first; v <= last + step / 2; v += step) figures.push_back(std::llround(v));
     const std::vector<std::string> texts = axis_texts(figures);
-    clear_labels(*axis);
-    axis->setStartValue(first);
+    AxisLabels labels;
     for (std::size_t i = 0; i < figures.size(); ++i)
-        axis->append(qstr(texts[i]), static_cast<double>(figures[i]));
+        labels.emplace_back(qstr(texts[i]), static_cast<double>(figures[i]));
+    axis->setStartValue(first);
+    show_labels(*axis, labels);
     axis->setRange(first, last);
 }
 
@@ -149,6 +179,13 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
     crosshair_ = new QGraphicsLineItem(this->chart());
     crosshair_->setZValue(10);
     crosshair_->hide();
+    layer_ = new LineLayer(*this->chart());
+    connect(this->chart(), &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        if (!x_axis_) return;
+        // A longer or shorter season axis has room for more or fewer labels.
+        if (plot.width() != labelled_length_) show_season_labels(plot.width());
+        layer_->lay_out(*x_axis_, *y_axis_, devicePixelRatioF());
+    });
     follow_palette();
     readout_ = new QLabel(viewport());
     readout_->setObjectName("readout");
@@ -173,6 +210,7 @@ void ChartView::sync() {
     } else if (shown_width_ != chart_.rect().w) {
         show_axes();
     }
+    take_looks();
     show_state();
     show_readout(readout_at_);
     // A page drawn as it is first shown lays out its axes and legend now, not at the next turn of the event
@@ -190,6 +228,8 @@ void ChartView::extend() {
     }
     shown_version_ = chart_.data_version();
     for (std::size_t i = 0; i < series.size(); ++i) {
+        // The axes' new range lays the lines out once below: each point added would lay its line out again.
+        const QSignalBlocker quiet(lines_[i]);
         for (std::size_t p = drawn_; p < count; ++p)
             lines_[i]->append(static_cast<double>(p), series[i].values[p]);
         lines_[i]->setPointsVisible(marked(series[i]));
@@ -199,12 +239,22 @@ void ChartView::extend() {
     show_axes();
 }
 
+// The labels that fit on a season axis `length` pixels long.
+void ChartView::show_season_labels(double length) {
+    labelled_length_ = length;
+    show_labels(*x_axis_, season_labels(chart_, length, x_axis_->labelsFont()));
+}
+
 // The axes for the points drawn and the chart's width, and the zero line across them.
 void ChartView::show_axes() {
     shown_width_ = chart_.rect().w;
-    fill_season_axis(x_axis_, chart_, shown_width_);
     fill_money_axis(y_axis_, range_.first, range_.second);
+    // The money axis' labels decide how long the season axis is.
+    if (QGraphicsLayout* layout = chart()->layout()) layout->activate();
+    show_season_labels(chart()->plotArea().width());
+    x_axis_->setRange(0, std::max<double>(1, static_cast<double>(chart_.points().size()) - 1));
     zero_->replace(1, QPointF(x_axis_->max(), 0));
+    layer_->lay_out(*x_axis_, *y_axis_, devicePixelRatioF());
     setAccessibleDescription(qstr(chart_.hint() + "\n" + chart_.summary_text()));
 }
 
@@ -263,6 +313,9 @@ void ChartView::rebuild() {
     zero->attachAxis(x);
     zero->attachAxis(y);
     for (QLegendMarker* marker : c->legend()->markers(zero)) marker->setVisible(false);
+    std::vector<QLineSeries*> drawn;
+    for (QAbstractSeries* line : c->series()) drawn.push_back(static_cast<QLineSeries*>(line));
+    layer_->set_lines(std::move(drawn));
     follow_palette();
     show_axes();
 }
@@ -289,6 +342,7 @@ void ChartView::follow_palette() {
     }
     crosshair_->setPen(QPen(p.color(QPalette::WindowText), 1, Qt::DotLine));
     if (zero_) zero_->setPen(QPen(text, 1, Qt::DashLine));
+    layer_->repaint();
 }
 
 void ChartView::changeEvent(QEvent* event) {
@@ -301,35 +355,42 @@ void ChartView::changeEvent(QEvent* event) {
     }
 }
 
+// Which lines are on and which stand out, as the chart said at the last sync: a palette change may reach
+// the view after its screen has gone.
+void ChartView::take_looks() {
+    looks_.clear();
+    for (const ChartSeries& line : chart_.series()) looks_.push_back({line.visible, line.emphasized});
+}
+
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
 void ChartView::show_state() {
-    const auto& series = chart_.series();
-    for (std::size_t i = 0; i < series.size(); ++i) {
+    for (std::size_t i = 0; i < looks_.size(); ++i) {
         QLineSeries* line = lines_[i];
-        line->setVisible(series[i].visible);
+        line->setVisible(looks_[i].visible);
         // A legend entry under the pointer brings its line forward and lets the others fade.
         const bool faded = hovered_ && *hovered_ != i;
         QColor colour = kLineColours[i % kLineColours.size()];
         colour.setAlphaF(faded ? 0.25F : 1.0F);
         QPen pen = line->pen();
         pen.setColor(colour);
-        pen.setWidthF(hovered_ == i ? 4.5 : series[i].emphasized ? 3.5 : 1.5);
+        pen.setWidthF(hovered_ == i ? 4.5 : looks_[i].emphasized ? 3.5 : 1.5);
         line->setPen(pen);
         for (QLegendMarker* marker : chart()->legend()->markers(line)) {
             marker->setVisible(true);
             marker->setBrush(colour);
             marker->setPen(QPen(colour));
-            marker->setShape(series[i].emphasized ? QLegend::MarkerShapeCircle
+            marker->setShape(looks_[i].emphasized ? QLegend::MarkerShapeCircle
                                                   : QLegend::MarkerShapeRectangle);
             QFont font = marker->font();
-            font.setBold(series[i].emphasized);
+            font.setBold(looks_[i].emphasized);
             marker->setFont(font);
             QBrush label = marker->labelBrush();
             label.setColor(
-                palette().color(series[i].visible ? QPalette::WindowText : QPalette::PlaceholderText));
+                palette().color(looks_[i].visible ? QPalette::WindowText : QPalette::PlaceholderText));
             marker->setLabelBrush(label);
         }
     }
+    layer_->repaint();
 }
 
 // The lines shown, under their legend names; the zero line has none.

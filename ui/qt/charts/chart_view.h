@@ -16,6 +16,8 @@ class QLabel;
 
 namespace ui::qt {
 
+class LineLayer;
+
 // The widget of a chart control: one line series per model series, the zero line, the season axis and the
 // money axis; legend clicks and clicks on the chart go back to the model. Hovering, or the left and right
 // keys while it has the focus, show a readout of the nearest season that stays until the pointer leaves; the
@@ -43,6 +45,8 @@ class ChartView final : public QChartView, public ChartDrawing {
     void follow_palette();
     void extend();
     void show_axes();
+    void show_season_labels(double length);
+    void take_looks();
     void show_state();
     void show_readout(std::optional<std::size_t> index);
     void show_focus();
@@ -51,7 +55,13 @@ class ChartView final : public QChartView, public ChartDrawing {
     Chart& chart_;
     std::vector<QLineSeries*> lines_;        // the model's series in order, the zero line apart
     std::vector<std::size_t> legend_order_;  // the model's series in the legend's order
+    struct Look {
+        bool visible;
+        bool emphasized;
+    };
+    std::vector<Look> looks_;  // each line's, as the model had it at the last sync
     QGraphicsLineItem* crosshair_;
+    LineLayer* layer_;
     QLabel* readout_;
     std::optional<std::size_t> readout_at_;  // the season the readout tells, while shown
     std::optional<std::size_t> hovered_;     // the line whose legend entry is under the pointer or picked
@@ -63,6 +73,7 @@ class ChartView final : public QChartView, public ChartDrawing {
     std::size_t shown_version_ = 0;
     std::size_t shown_whole_ = 0;
     int shown_width_ = 0;
+    double labelled_length_ = 0;  // the season axis' length its labels were chosen for
     bool built_ = false;
 };
 
