@@ -73,7 +73,8 @@ SEED ?= 1
 soak: deps all
 	$(OWN_PLACES) build/places/soak ./build/deltsar-soak --steps $(STEPS) --seed $(SEED)
 
-# The save file's reader under libFuzzer, which needs clang: make fuzz FUZZ_SECONDS=600
+# The readers of the save, its history, the hall of fame and the settings under libFuzzer, each in turn
+# for FUZZ_SECONDS; it needs clang: make fuzz FUZZ_SECONDS=600
 FUZZ_SECONDS ?= 60
 fuzz: PACKAGES += clang libclang-rt-14-dev
 fuzz: deps

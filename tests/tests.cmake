@@ -31,6 +31,8 @@ add_test(NAME home/untouched COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/planted
   ${PLANTED_SAVE})
 set_tests_properties(home/plant PROPERTIES FIXTURES_SETUP planted_home)
 set_tests_properties(home/untouched PROPERTIES FIXTURES_CLEANUP planted_home)
+add_test(NAME home/settings-beside COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/settings_beside.sh
+  $<TARGET_FILE:deltsar> ${CMAKE_BINARY_DIR}/settings-beside)
 
 # Unit tests of the rules and the ui model, and every scenario in both modes.
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)

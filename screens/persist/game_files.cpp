@@ -27,11 +27,11 @@ std::optional<KeptHistory> saved_history(const std::string& path, const GameStat
 
 }  // namespace
 
-std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s, NamedBy named_by) {
+std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s) {
     const std::string text = save_file_text(s);
     if (text.size() > kMaxSaveFileBytes)
         return WriteFailure{words::say("game_files", "игра слишком велика для файла записи")};
-    auto failure = write_file(path, text, named_by);
+    auto failure = write_file(path, text, NamedBy::player);
     if (!failure || failure->replaced)
         write_file(history_path(path),
                    history_file_text(history().snapshots(), s, history().pending(s), history().identity()));

@@ -10,7 +10,7 @@
 bool kapsavegame() {
     GameState& s = game();
     const std::string path = s.run.putsave + ".dlr";
-    const auto failure = write_game_files(path, s, NamedBy::player);
+    const auto failure = write_game_files(path, s);
     if (failure && !failure->replaced) {
         ui::message_box(words::say("kapsavegame", "Не удалось сохранить игру в файл %1 (%2)")
                             .arg(ui::shown_name(path))
