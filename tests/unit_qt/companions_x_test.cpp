@@ -124,6 +124,22 @@ TEST_F(OnXGame, AMinimisedCompanionComesBackByItsButtonInFrontWithTheKeyboard) {
     }
 }
 
+// A companion the player has not moved follows the main window; one he moved stays where he put it.
+TEST_F(OnXGame, TheCompanionsAtTheirHomesFollowTheMovedMainWindow) {
+    start();
+    ui::qt::FormWindow& shop = opened(kCompanions[0]);
+    ui::qt::FormWindow& bank = opened(kCompanions[2]);
+    bank.move(bank.pos() + QPoint(0, 30));
+    const QRect shop_at = settled_frame(shop);
+    const QRect bank_at = settled_frame(bank);
+    const QPoint by(0, 40);
+    main().move(main().pos() + by);
+    settled_frame(main());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shop.frameGeometry().topLeft() == shop_at.topLeft() + by; }))
+        << shop.frameGeometry().y() << " from " << shop_at.y();
+    EXPECT_EQ(settled_frame(bank).topLeft(), bank_at.topLeft());
+}
+
 // Places at the desktop's corner, as a platform that tells none writes, and far off it.
 TEST_F(OnXGame, EveryTitleBarLiesOnTheScreenWhateverPlacesTheSettingsHeld) {
     QTemporaryDir folder;

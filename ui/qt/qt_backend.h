@@ -125,6 +125,7 @@ class QtBackend final : public Backend {
     std::vector<const Form*> put_aside_;
     std::unique_ptr<QObject> main_move_watch_;
     QPoint main_at_;
+    bool main_framed_ = false;
     QString layout_choice_text_;
     std::function<void(WindowLayout)> layout_chosen_;
     std::unique_ptr<QObject> input_watch_;

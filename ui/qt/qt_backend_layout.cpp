@@ -100,14 +100,18 @@ void QtBackend::watch_main_moves(FormWindow& main) {
         main_move_watch_ =
             std::make_unique<MoveWatch>([this](const FormWindow& moved) { follow_main(moved); });
     main_at_ = main.pos();
+    main_framed_ = false;
     main.installEventFilter(main_move_watch_.get());
 }
 
-// Only the screens still at their home follow; one the player moved stays where he put it.
+// Only the screens still at their home follow; one the player moved stays where he put it. The moves of the
+// window manager's framing are none of the player's: the main window is followed once it is framed.
 void QtBackend::follow_main(const FormWindow& main) {
     if (main.form().name() != main_name_ || !main.isVisible()) return;
-    const QPoint by = main.pos() - main_at_;
+    const bool framed = main.frameGeometry() != main.geometry();
+    const QPoint by = main_framed_ && framed ? main.pos() - main_at_ : QPoint();
     main_at_ = main.pos();
+    main_framed_ = framed;
     if (by.isNull()) return;
     for (auto& [form, window] : windows_) {
         if (window == &main || form->in_modal_run() || !window->isVisible() || window->isMinimized())
