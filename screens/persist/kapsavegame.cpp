@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "base/say.h"
 #include "game/proverka.h"
 #include "game/save/save_file.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
+#include "screens/persist/save_dialog.h"
 #include "screens/persist/save_game.h"
 #include "ui/file_names.h"
 #include "ui/program.h"
@@ -28,5 +31,7 @@ bool kapsavegame() {
     }
     s.run.nomerfaila = kLowestFreeFileHandle;
     proverka(s, effects());
+    note_file_done(words::say("kapsavegame", "Игра сохранена в файл %1")
+                       .arg(ui::shown_name(std::filesystem::path(path).filename().string())));
     return true;
 }
