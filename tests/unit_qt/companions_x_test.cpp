@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,14 @@
 
 namespace {
 
-// Answers the start's questions and plays the difficulty screen; the game shows no other modal screen here.
+// Answers the start's questions, plays the difficulty screen and each other modal screen by its step.
 class StartOnly final : public ui::Automation {
   public:
     std::vector<std::string> answers{"Маша", "25"};
+    std::map<std::string, std::function<void(ui::Form&)>> steps;
     void run_modal(ui::Form& form) override {
         if (form.control("cmdgo")) return static_cast<ui::Button*>(form.control("cmdgo"))->player_click();
+        if (const auto step = steps.find(form.name()); step != steps.end()) return step->second(form);
         ADD_FAILURE() << "an unexpected modal screen " << form.name();
         form.hide();
     }
@@ -138,6 +142,39 @@ TEST_F(OnXGame, TheCompanionsAtTheirHomesFollowTheMovedMainWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shop.frameGeometry().topLeft() == shop_at.topLeft() + by; }))
         << shop.frameGeometry().y() << " from " << shop_at.y();
     EXPECT_EQ(settled_frame(bank).topLeft(), bank_at.topLeft());
+}
+
+// The charts of a game that has ended, opened from its summary while the main window is hidden: on the
+// screen with their title bar, at the size the player last gave the charts.
+TEST_F(OnXGame, TheSummarysChartsOpenOnTheScreenAtThePlayersSize) {
+    start();
+    ui::qt::FormWindow& charts = opened(kCompanions[4]);
+    const QSize players = charts.size() + QSize(60, 40);
+    charts.resize(players);
+    settled_frame(charts);
+    charts.close();
+    QRect seen;
+    QSize seen_size;
+    const auto click = [](ui::Form& form, const char* button) {
+        static_cast<ui::Button*>(form.control(button))->player_click();
+    };
+    play.steps["gameover"] = [&](ui::Form& end) {
+        click(end, "cmditogi");
+        click(end, "cmdexit");
+    };
+    play.steps["itogiigri"] = [&](ui::Form& summary) {
+        click(summary, "cmdgrafiki");
+        summary.hide();
+    };
+    play.steps["grafiki"] = [&](ui::Form& shown) {
+        seen = settled_frame(backend.window_for(shown));
+        seen_size = backend.window_for(shown).size();
+        shown.hide();
+    };
+    press("cmdexit");
+    EXPECT_EQ(seen_size, players);
+    EXPECT_TRUE(room().contains(QRect(seen.topLeft(), QSize(seen.width(), 20))))
+        << "framed at " << seen.x() << "," << seen.y();
 }
 
 // Places at the desktop's corner, as a platform that tells none writes, and far off it.
