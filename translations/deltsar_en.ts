@@ -2383,6 +2383,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Итоги сезона: %1 %2</source>
         <translation>Season results: %1 %2</translation>
     </message>
+    <message>
+        <source>Деньги за сезон</source>
+        <translation>The season&apos;s money</translation>
+    </message>
 </context>
 <context>
     <name>save_file</name>
