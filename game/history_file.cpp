@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 #include "game/game_identity.h"
 
@@ -86,8 +85,8 @@ void append_row(std::string& text, char kind, const Snapshot& snap) {
     append_check(text, start);
 }
 
-// Room for the rows is made once, from the first row's length: the rows of a game are much alike, and far
-// shorter than the widest row the figures' ranges allow.
+// Room for the rows is made once, from the length of the row of the game as saved: a game's rows are much
+// alike, its last ones the longest, and all far shorter than the widest the figures' ranges allow.
 void append_rows(std::string& text, const Snapshots& snapshots, std::size_t from, const GameState& saved,
                  const Bookings& pending) {
     const Snapshot last = take_snapshot(saved, pending);
@@ -255,7 +254,7 @@ std::optional<std::vector<Row>> rows_of(const std::vector<std::string_view>& lin
 
 // The snapshots up to the last row that is the loaded game: a snapshot is taken with them and leaves
 // nothing booked; a saved game is not, and its row holds what its season had booked.
-std::optional<KeptHistory> kept_up_to_match(std::vector<Row>& rows, const Snapshot& loaded,
+std::optional<KeptHistory> kept_up_to_match(const std::vector<Row>& rows, const Snapshot& loaded,
                                             const Columns& columns, bool match_last_only) {
     std::size_t match = rows.size();
     for (std::size_t i = rows.size(); i-- > 0;) {

@@ -1,5 +1,9 @@
 #include "screens/persist/game_files.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "base/say.h"
 #include "game/deals/stake_prices.h"
 #include "game/history_file.h"
@@ -19,9 +23,14 @@ namespace {
 
 // The history that goes with the save, when it is whole and holds the loaded game.
 std::optional<KeptHistory> saved_history(const std::string& path, const GameState& loaded) {
+    const std::string history = history_of_save(path);
+    // The reader makes room for as much as it may read: no more than the file holds, so that a short
+    // history costs its own bytes and not those of the longest the game could write.
+    struct stat info {};
+    if (::stat(history.c_str(), &info) != 0) return std::nullopt;
+    const std::size_t bound = std::min(most_history_bytes(), static_cast<std::size_t>(info.st_size));
     std::string bytes;
-    if (read_file_start(history_of_save(path), most_history_bytes(), bytes)) return std::nullopt;
-    if (bytes.size() > most_history_bytes()) return std::nullopt;
+    if (read_file_start(history, bound, bytes) || bytes.size() > bound) return std::nullopt;
     return read_history_file_text(bytes, loaded);
 }
 

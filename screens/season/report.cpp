@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/say.h"
@@ -153,12 +154,12 @@ void et::place_below_lines() {
     set_size(report_size(held_, money_rows_));
 }
 
-bool show_season_report(const SeasonReport& report) {
+bool show_season_report(SeasonReport report) {
     const std::shared_ptr<ui::Form> shown = ui::screen<et>().shared_from_this();
     auto& screen = static_cast<et&>(*shown);
     screen.set_season(report.season, report.year);
     for (std::size_t i = 0; i < report.lines.size(); ++i)
-        screen.write_line(static_cast<int>(i), report.lines[i]);
+        screen.write_line(static_cast<int>(i), std::move(report.lines[i]));
     screen.show_money(season_money(history(), game()));
     shown->show_modal();
     shown->discard();

@@ -1,8 +1,8 @@
 # The fuzz targets of the files the game reads back: the save, the history beside it, the hall of fame and
 # the settings. Each one's seeds run through it in the ordinary test run, under the sanitizers of that build.
 # `make fuzz` (clang only): DELTSAR_FUZZ=ON builds each as a libFuzzer target, with the game's libraries
-# instrumented alike, and the target `fuzz` runs every one of them in turn for DELTSAR_FUZZ_SECONDS,
-# keeping what it finds in the build tree and reading the seeds from the source.
+# instrumented alike, and the target `fuzz` runs every one of them in turn for DELTSAR_FUZZ_SECONDS
+# (tests/fuzz/run_fuzzers.sh), keeping what they find in the build tree and reading the seeds from the source.
 option(DELTSAR_FUZZ "Build the libFuzzer targets of the files the game reads (clang)" OFF)
 set(DELTSAR_FUZZ_SECONDS 60 CACHE STRING "How long the target fuzz runs each fuzzer")
 
@@ -16,7 +16,7 @@ if(DELTSAR_FUZZ)
 endif()
 
 # NAME: the target's name; SOURCE: its LLVMFuzzerTestOneInput; LIBRARY: what it reads with; CORPUS: its
-# seeds; MAX_LEN: the longest input. The runs of the fuzzers are gathered in FUZZ_RUNS, one after another.
+# seeds; MAX_LEN: the longest input. The fuzzers and their runs are gathered in FUZZERS and FUZZ_RUNS.
 function(add_fuzz_target name source library corpus max_len)
   set(seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/${corpus})
   add_executable(${name}-corpus ${CMAKE_SOURCE_DIR}/tests/fuzz/${source}
@@ -30,11 +30,7 @@ function(add_fuzz_target name source library corpus max_len)
   target_compile_options(${name}-fuzzer PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
   target_link_options(${name}-fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name}-fuzzer PRIVATE ${library})
-  set(found ${CMAKE_BINARY_DIR}/fuzz-found/${name})
-  set(FUZZ_RUNS ${FUZZ_RUNS}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
-    COMMAND ${name}-fuzzer ${found} ${seeds} -max_total_time=${DELTSAR_FUZZ_SECONDS} -max_len=${max_len}
-      -artifact_prefix=${found}- PARENT_SCOPE)
+  set(FUZZ_RUNS ${FUZZ_RUNS} "${name}:$<TARGET_FILE:${name}-fuzzer>:${seeds}:${max_len}" PARENT_SCOPE)
   set(FUZZERS ${FUZZERS} ${name}-fuzzer PARENT_SCOPE)
 endfunction()
 
@@ -46,5 +42,6 @@ add_fuzz_target(hall-of-fame hall_of_fame_fuzz.cpp deltsar_game hall_corpus 3000
 add_fuzz_target(settings settings_fuzz.cpp deltsar_ui settings_corpus 300000)
 
 if(DELTSAR_FUZZ)
-  add_custom_target(fuzz ${FUZZ_RUNS} DEPENDS ${FUZZERS} USES_TERMINAL)
+  add_custom_target(fuzz COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fuzz/run_fuzzers.sh ${DELTSAR_FUZZ_SECONDS}
+    ${CMAKE_BINARY_DIR}/fuzz-found ${FUZZ_RUNS} DEPENDS ${FUZZERS} USES_TERMINAL)
 endif()

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -313,6 +314,13 @@ TEST(AppendedFile, RowsGoOnlyIntoItsOwnRegularFileAfterWhatItWrote) {
         EXPECT_TRUE(append_at(file.string(), 0, "rows\n")) << what;
         EXPECT_EQ(read_bytes(dir / "other"), "чужой") << what;
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file))) << what;
+    }
+    // A device of the test's own, the system's zero device, is never opened for writing.
+    if (geteuid() == 0) {
+        fs::remove_all(file);
+        ASSERT_EQ(mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+        EXPECT_TRUE(append_at(file.string(), 0, "rows\n"));
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(file)));
     }
     fs::remove_all(dir);
 }
