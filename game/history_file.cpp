@@ -318,7 +318,8 @@ std::optional<KeptHistory> read_history_file_text(std::string_view bytes, const 
     if (*version >= 2) {
         if (lines.whole.size() < 2 || !lines.whole[1].starts_with(kGameLine)) return std::nullopt;
         identity = std::string(lines.whole[1].substr(kGameLine.size()));
-        if (!is_game_identity(identity)) return std::nullopt;
+        // None for a history kept from before games had one; anything else must be an identity.
+        if (!identity.empty() && !is_game_identity(identity)) return std::nullopt;
         next = 2;
     }
     if (lines.whole.size() <= next) return std::nullopt;
