@@ -71,14 +71,6 @@ HistoryField figure(const char* name, const char* caption, FieldKind kind,
             .derive = derive};
 }
 
-HistoryField season_number() {
-    HistoryField field =
-        figure<&Snapshot::sezon>("sezon", SAY_LATER("history_fields", "Номер сезона"), FieldKind::calendar);
-    field.lowest = 1;
-    field.highest = static_cast<std::int64_t>(kSeasonNames.size());
-    return field;
-}
-
 std::int64_t net_worth(const Snapshot& snap) {
     return snap.sostoianie + snap.akcii - snap.kredit;
 }
@@ -110,7 +102,8 @@ bool write_booked(Snapshot& snap, std::size_t line, std::int64_t value) {
 std::vector<HistoryField> make_fields() {
     std::vector<HistoryField> fields{
         figure<&Snapshot::god>("god", SAY_LATER("history_fields", "Год"), FieldKind::calendar),
-        season_number(),
+        // Any season a save can hold, within the calendar or not: the history keeps the game as it was.
+        figure<&Snapshot::sezon>("sezon", SAY_LATER("history_fields", "Номер сезона"), FieldKind::calendar),
         figure<&Snapshot::nalichnie>("nalichnie", SAY_LATER("history_fields", "Наличные"), FieldKind::money),
         figure<&Snapshot::bank>("bank", SAY_LATER("history_fields", "В банке"), FieldKind::money),
         figure<&Snapshot::kredit>("kredit", SAY_LATER("history_fields", "Кредит"), FieldKind::money),

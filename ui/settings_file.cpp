@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,16 @@ QByteArray settings_bytes(const std::string& path) {
     return QByteArray::fromStdString(bytes);
 }
 
+// Whether every key of either reads the same in both, as the game would ask for it.
+bool same_settings(const QSettings& one, const QSettings& other) {
+    const auto each_reads_the_same = [&](const QSettings& keys) {
+        const QStringList all = keys.allKeys();
+        return std::ranges::all_of(all,
+                                   [&](const QString& key) { return one.value(key) == other.value(key); });
+    };
+    return each_reads_the_same(one) && each_reads_the_same(other);
+}
+
 // Qt's settings over a private copy of some settings' bytes, in a fresh folder of its own: Qt keeps what
 // it read of a file by the file's name, so a fresh name is read afresh.
 class PrivateCopy {
@@ -66,13 +77,15 @@ class PrivateCopy {
         return settings_ && settings_->status() == QSettings::NoError ? &*settings_ : nullptr;
     }
     // What the settings hold now, as their file would; nothing when Qt could not write them so that they
-    // read again (it writes some keys that a damaged file holds in a form it then refuses).
+    // read again the same (it writes some keys that a damaged file holds in a form it then refuses, or
+    // under another name, where they would stand for a setting the player never made).
     std::optional<std::string> bytes() {
         settings_->sync();
         QFile copy(file());
         if (settings_->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly)) return std::nullopt;
         const QByteArray written = copy.readAll();
-        if (!PrivateCopy(written).settings()) return std::nullopt;
+        PrivateCopy again(written);
+        if (!again.settings() || !same_settings(*settings_, *again.settings())) return std::nullopt;
         return written.toStdString();
     }
 

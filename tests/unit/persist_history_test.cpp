@@ -212,8 +212,7 @@ TEST_F(GameKept, FiguresBeyondWhatTheGameCanReachAreRefusedAndTheLimitsSumWithou
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     for (const auto& [name, value] :
          std::vector<std::pair<std::string, std::int64_t>>{{"god", 99999},
-                                                           {"sezon", 0},
-                                                           {"sezon", 5},
+                                                           {"sezon", 1 << 15},
                                                            {"nalichnie", std::int64_t{1} << 31},
                                                            {"akcii", kMost},
                                                            {"chistiikapital", -kMost},
@@ -238,6 +237,28 @@ TEST_F(GameKept, FiguresBeyondWhatTheGameCanReachAreRefusedAndTheLimitsSumWithou
         EXPECT_EQ(kredit_rest(st),
                   st.kreditkonec - st.kreditnachalo - lines_of_part(BookingPart::loan) * limit);
     }
+}
+
+// A save may hold any season, within the calendar or not; the history saved with it is the game as it
+// was, and loads with it.
+TEST_F(GameKept, AGameSavedInASeasonBeyondTheCalendarKeepsItsHistory) {
+    for (int i = 0; i < 2; ++i) end_season();
+    for (const i16 sezon : {i16{0}, i16{5}, i16{-7}}) {
+        game().sezon = sezon;
+        save_as(dir / "igra");
+        EXPECT_EQ(load(dir / "igra.dlr"), 3u) << sezon;
+        EXPECT_EQ(game().sezon, sezon);
+    }
+    // A history of version 1 without the season's column: the seasons read as 0, and written again
+    // they read back the same.
+    const auto older =
+        read_history_file_text("deltsar-history 1\ngod\n5\n" + std::to_string(game().god) + "\n", game());
+    ASSERT_TRUE(older);
+    const std::string again = history_file_text(older->snapshots, game(), older->pending, older->identity);
+    const auto read_again = read_history_file_text(again, game());
+    ASSERT_TRUE(read_again);
+    EXPECT_EQ(history_file_text(read_again->snapshots, game(), read_again->pending, read_again->identity),
+              again);
 }
 
 TEST_F(GameKept, AHistoryLongerThanAnyBoundOfBeforeLoadsWhole) {

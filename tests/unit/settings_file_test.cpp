@@ -174,6 +174,18 @@ TEST_F(SettingsFile, AFileTooLargeOrDamagedIsSetAside) {
     }
 }
 
+// A setting that Qt reads under one name and would write under another (one in a section without a name)
+// is never written back as a setting the player did not make: the file goes aside, the change is kept.
+TEST_F(SettingsFile, ASettingThatWouldBeWrittenUnderAnotherNameSetsTheFileAside) {
+    const std::string bytes = "[]\nlanguage=en\n";
+    write_bytes(file, bytes);
+    EXPECT_EQ(ui::read_setting("language"), std::nullopt);
+    ui::write_setting("saves/folder", "/tmp");
+    EXPECT_EQ(ui::read_setting("language"), std::nullopt);
+    EXPECT_EQ(ui::read_setting("saves/folder"), "/tmp");
+    EXPECT_EQ(read_bytes(file.string() + ".damaged"), bytes);
+}
+
 // The desktop's base folders are taken only as absolute paths; with no home at all there is no place for
 // the settings or the saves, never one at the root of the file system or in the working folder.
 TEST_F(SettingsFile, ARelativePlaceIsIgnoredAndNoHomeIsNoPlace) {
