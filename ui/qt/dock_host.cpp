@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <algorithm>
 
 #include "ui/qt/form_window.h"
@@ -164,9 +165,13 @@ void DockHost::fit_to_desktop() {
     QSize wanted = main_->size();
     int beside = 0;
     int below = 0;
+    // Panels that share a place show their tabs above them.
+    int tabs = 0;
+    for (const QTabBar* bar : findChildren<QTabBar*>()) tabs = std::max(tabs, bar->sizeHint().height());
     for (const auto& [name, dock] : docks_) {
         if (dock->isHidden() || dock->isFloating()) continue;
-        const QSize panel = dock->sizeHint();
+        QSize panel = dock->sizeHint();
+        if (!tabifiedDockWidgets(dock).isEmpty()) panel.rheight() += tabs;
         const Qt::DockWidgetArea area = dockWidgetArea(dock);
         if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
             beside = std::max(beside, panel.width());
