@@ -163,7 +163,9 @@ void QtBackend::open_floating(FormWindow& window) {
         window.windowHandle()->setTransientParent(from && from->isVisible() ? from->window()->windowHandle()
                                                                             : nullptr);
     window.show();
-    if (window.form().name() == main_name_) watch_main_moves(window);
+    if (window.form().name() != main_name_) return;
+    watch_main_moves(window);
+    add_layout_choice(window);
 }
 
 void QtBackend::close_window(FormWindow& window) {
