@@ -94,8 +94,10 @@ void QtBackend::form_discarded(Form& form) {
     FormWindow* window = it->second;
     if (is_open(*window)) close_window(*window);
     hide_window(*window, true);
-    // The discarding handler may still be running inside one of the window's widgets.
+    // The discarding handler may still be running inside one of the window's widgets. A move of a window
+    // waiting to be deleted or kept no longer tells of its screen's.
     window->detach();
+    if (main_move_watch_) window->removeEventFilter(main_move_watch_.get());
     raisers_.erase(window);
     windows_.erase(it);
     keep_or_delete(form, window);
@@ -216,15 +218,6 @@ void QtBackend::keep_places_across_runs(std::unique_ptr<SavedPlaces> saved) {
 
 namespace {
 
-// A window's size with the window manager's frame; before its first showing, the main window's frame.
-QSize outer_size(const QWidget& window, const QWidget* main) {
-    if (window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry().size() != window.size())
-        return window.frameGeometry().size();
-    if (!main) return window.size();
-    const QWidget& framed = *main->window();
-    return window.size() + framed.frameGeometry().size() - framed.size();
-}
-
 // Where a window stands on the desktop, frame and all; a screen docked in the one window, without one.
 QRect on_desktop(const QWidget& widget) {
     if (widget.isWindow()) return widget.frameGeometry();
@@ -259,18 +252,41 @@ QRect kept_in_view(const FormWindow& main) {
 
 }  // namespace
 
+// A window manager frames a window some time after it is shown, and Qt knows the frame once it is there: a
+// screen opened right after the main window would be placed by the main window's own rectangle taken as
+// its frame, a title bar off. Until then the frame is taken to be the one last seen.
+QMargins QtBackend::frame_margins(const QWidget& window) const {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (!window.testAttribute(Qt::WA_WState_Created) || outer == inner) return seen_frame_;
+    seen_frame_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return seen_frame_;
+}
+
+QRect QtBackend::main_frame(const FormWindow& main) const {
+    const QRect framed = main.frameGeometry();
+    if (!main.isWindow() || framed != main.geometry() || !main_put_by_rectangle_) return framed;
+    return main.geometry().marginsAdded(frame_margins(main));
+}
+
 void QtBackend::place(FormWindow& window) {
     FormWindow* main = main_window();
-    const QSize outer = outer_size(window, main && main != &window ? main : nullptr);
     const QRect room = free_area(main ? main : &window);
+    const bool own_frame =
+        window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry() != window.geometry();
+    const QSize outer = own_frame || !main || main == &window
+                            ? window.frameGeometry().size()
+                            : window.size().grownBy(frame_margins(*main->window()));
     if (window.form().in_modal_run()) return place_modal(window, outer, room);
     const auto remembered = places_.find(window.form().name());
+    if (main == &window) main_put_by_rectangle_ = remembered != places_.end();
     if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
     if (!main) return;
     if (main == &window) return window.move(main_home(room));
     const QPoint at = keep_inside(home(window, *main, outer, room), outer, room);
     put_frame_at(window, at, outer, window.size());
-    homes_.placed(window.form().name(), at, window.size(), main->pos());
+    homes_.placed(window.form().name(), at, window.size(), main_frame(*main).topLeft());
 }
 
 // Over the screen that raised it; a screen to be read beside its raiser, beside it, clear of what the
@@ -296,13 +312,14 @@ void QtBackend::place_modal(FormWindow& window, QSize outer, const QRect& room) 
 // main window and of the screens open.
 QPoint QtBackend::home(const FormWindow& window, const FormWindow& main, QSize outer,
                        const QRect& room) const {
-    if (const auto offset = homes_.offset(window.form().name())) return main.pos() + *offset;
+    const QRect main_at = main_frame(main);
+    if (const auto offset = homes_.offset(window.form().name())) return main_at.topLeft() + *offset;
     std::vector<QRect> open;
     for (const auto& [form, other] : windows_) {
         if (other != &window && other != &main && other->isVisible() && !form->in_modal_run())
             open.push_back(other->frameGeometry());
     }
-    return place_beside_main(outer, main.frameGeometry(), kept_in_view(main), open, room);
+    return place_beside_main(outer, main_at, kept_in_view(main), open, room);
 }
 
 // Kept inside the free area by its frame. A window the player may resize gets its size back too.

@@ -99,7 +99,7 @@ void QtBackend::watch_main_moves(FormWindow& main) {
     if (!main_move_watch_)
         main_move_watch_ =
             std::make_unique<MoveWatch>([this](const FormWindow& moved) { follow_main(moved); });
-    main_at_ = main.pos();
+    main_at_ = main_frame(main).topLeft();
     main.installEventFilter(main_move_watch_.get());
 }
 
