@@ -53,8 +53,8 @@ test: deps
 	  status=$$?; rm -rf "$$tmp"; exit $$status
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
-# dark one (build/shots/dark/1, 2), the same in English (build/shots/en/...), and a contact sheet of them
-# all: build/shots/index.html.
+# dark one (build/shots/dark/1, 2), the same in English (build/shots/en/...), the one window at 1366×768 and
+# 1920×1080, light and dark (build/shots/docked/...), and a contact sheet of them all: build/shots/index.html.
 shots: deps all
 	$(OWN_PLACES) build/places/shots bash tools/shots/shots.sh ./build/deltsar-layout-check tests/scenarios/tour/tour.scn build/shots
 
@@ -73,7 +73,8 @@ SEED ?= 1
 soak: deps all
 	$(OWN_PLACES) build/places/soak ./build/deltsar-soak --steps $(STEPS) --seed $(SEED)
 
-# The save file's reader under libFuzzer, which needs clang: make fuzz FUZZ_SECONDS=600
+# The readers of the save, its history, the hall of fame and the settings under libFuzzer, each in turn
+# for FUZZ_SECONDS; it needs clang: make fuzz FUZZ_SECONDS=600
 FUZZ_SECONDS ?= 60
 fuzz: PACKAGES += clang libclang-rt-14-dev
 fuzz: deps

@@ -71,7 +71,7 @@
     <name>appended_file</name>
     <message>
         <source>файл короче, чем был записан</source>
-        <translation>the file is shorter than it was written</translation>
+        <translation>the file is shorter than when it was written</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +1987,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>File</translation>
     </message>
     <message>
+        <source>Начата новая игра; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>A new game has begun; the previous game was autosaved in the folder autosave</translation>
+    </message>
+    <message>
         <source>Экстренная госпитализация %1</source>
         <translation>Emergency care %1</translation>
     </message>
@@ -2010,6 +2014,17 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
 </context>
 <context>
+    <name>kaploadgame</name>
+    <message>
+        <source>Загружена игра из файла %1; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>Loaded the game from the file %1; the previous game was autosaved in the folder autosave</translation>
+    </message>
+    <message>
+        <source>Загружена игра из файла %1</source>
+        <translation>Loaded the game from the file %1</translation>
+    </message>
+</context>
+<context>
     <name>kapsavegame</name>
     <message>
         <source>Не удалось сохранить игру в файл %1 (%2)</source>
@@ -2026,6 +2041,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Запись не подтверждена</source>
         <translation>Save not confirmed</translation>
+    </message>
+    <message>
+        <source>Игра сохранена в файл %1</source>
+        <translation>Game saved to the file %1</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2400,57 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>лишняя строка: в записанной игре ровно 166 строк</source>
         <translation>extra line: a saved game has exactly 166 lines</translation>
+    </message>
+</context>
+<context>
+    <name>save_pane</name>
+    <message>
+        <source>Игра в файле</source>
+        <translation>The game in the file</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Сезон</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Fortune</translation>
+    </message>
+    <message>
+        <source>Чистый капитал</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Записана</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Такого файла ещё нет: игра запишется в новый файл</source>
+        <translation>No such file yet: the game goes into a new file</translation>
+    </message>
+    <message>
+        <source>Файла %1 нет в папке %2</source>
+        <translation>The folder %2 holds no file %1</translation>
+    </message>
+    <message>
+        <source>Это не записанная игра: %1</source>
+        <translation>This is no saved game: %1</translation>
+    </message>
+    <message>
+        <source>Запись заменит эту игру</source>
+        <translation>Saving replaces this game</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "screens/season/report.h"
 
 #include <memory>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/say.h"
@@ -76,12 +77,12 @@ void et::hold_lines(int count) {
     set_size(report_size(count));
 }
 
-bool show_season_report(const SeasonReport& report) {
+bool show_season_report(SeasonReport report) {
     const std::shared_ptr<ui::Form> shown = ui::screen<et>().shared_from_this();
     auto& screen = static_cast<et&>(*shown);
     screen.set_season(report.season, report.year);
     for (std::size_t i = 0; i < report.lines.size(); ++i)
-        screen.write_line(static_cast<int>(i), report.lines[i]);
+        screen.write_line(static_cast<int>(i), std::move(report.lines[i]));
     shown->show_modal();
     shown->discard();
     return !ui::Program::current().ended();

@@ -10,12 +10,12 @@
 // The season report "Итоги сезона:": a heading that names the season, its lines one under the other, and
 // "OK" below them at the right. Seven lines
 // are laid out; a season that brings more grows the report to hold them, up to the nine a season can
-// bring (three pending news and three news draws of two lines each).
+// bring.
 class et final : public ui::Form {
   public:
     static constexpr const char* kName = "et";
     static constexpr int kLaidOutLines = 7;
-    static constexpr int kMostLines = 9;
+    static constexpr int kMostLines = SeasonReport::kMostLines;
 
     et();
 
@@ -35,4 +35,4 @@ class et final : public ui::Form {
 };
 
 // Shows the season's report, built anew, until the player closes it. Whether the program still runs then.
-bool show_season_report(const SeasonReport& report);
+bool show_season_report(SeasonReport report);

@@ -10,7 +10,7 @@ for locale in C C.UTF-8; do
     warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     text=$(LC_ALL=$locale MANWIDTH=80 man -l "$page" 2>/dev/null)
     [ -z "$warnings" ] || { failed=$((failed + 1)); printf 'in %s:\n%s\n' "$locale" "$warnings"; }
-    grep -Eq 'deltsar +\(Deltsar\) +is' <<<"$text" || { failed=$((failed + 1)); echo "in $locale the page does not name the game"; }
+    grep -Eq 'deltsar +\(Dealtsar\) +is' <<<"$text" || { failed=$((failed + 1)); echo "in $locale the page does not name the game"; }
 done
 echo "manual: $((4 - failed)) passed, $failed failed"
 [ $failed = 0 ]

@@ -34,6 +34,10 @@ int FileSystemCalls::rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
 
+int FileSystemCalls::rename_noreplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 int FileSystemCalls::unlink(const char* path) {
     return ::unlink(path);
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -156,6 +157,7 @@ void DockHost::fit_to_desktop() {
     if (!screen) return;
     const QSize frame = frameGeometry().size() - size();
     const QSize room = screen->availableGeometry().size() - frame;
+    if (layout()) layout()->activate();
     resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(room));
 }
 

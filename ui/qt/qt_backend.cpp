@@ -94,10 +94,8 @@ void QtBackend::form_discarded(Form& form) {
     FormWindow* window = it->second;
     if (is_open(*window)) close_window(*window);
     hide_window(*window, true);
-    // The discarding handler may still be running inside one of the window's widgets. A move of a window
-    // waiting to be deleted or kept no longer tells of its screen's.
+    // The discarding handler may still be running inside one of the window's widgets.
     window->detach();
-    if (main_move_watch_) window->removeEventFilter(main_move_watch_.get());
     raisers_.erase(window);
     windows_.erase(it);
     keep_or_delete(form, window);
@@ -151,13 +149,13 @@ void QtBackend::open_window(FormWindow& window) {
 void QtBackend::open_floating(FormWindow& window) {
     const bool modal = window.form().in_modal_run();
     window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    // An ordinary window of the game, not a utility window: window managers keep those over the main
-    // window for good. Told before its native window is first mapped.
-    if (!window.form().style().task_bar_entry && !window.testAttribute(Qt::WA_WState_Created))
-        leave_out_of_task_bar(window);
+    const bool made = window.testAttribute(Qt::WA_WState_Created);
     // Placed before its native window is made, so that the window manager is told the place as the
     // program's own even where it is the desktop's corner, which a move of a made window would not change.
     place(window);
+    // An ordinary window of the game, not a utility window: window managers keep those over the main
+    // window for good. Told before its native window is first mapped.
+    if (!window.form().style().task_bar_entry && !made) leave_out_of_task_bar(window);
     // A modal screen stays above the screen that raised it, whatever the window manager's stacking.
     window.winId();
     const QWidget* from = raisers_[&window];
@@ -218,6 +216,15 @@ void QtBackend::keep_places_across_runs(std::unique_ptr<SavedPlaces> saved) {
 
 namespace {
 
+// A window's size with the window manager's frame; before its first showing, the main window's frame.
+QSize outer_size(const QWidget& window, const QWidget* main) {
+    if (window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry().size() != window.size())
+        return window.frameGeometry().size();
+    if (!main) return window.size();
+    const QWidget& framed = *main->window();
+    return window.size() + framed.frameGeometry().size() - framed.size();
+}
+
 // Where a window stands on the desktop, frame and all; a screen docked in the one window, without one.
 QRect on_desktop(const QWidget& widget) {
     if (widget.isWindow()) return widget.frameGeometry();
@@ -231,11 +238,27 @@ QPoint frame_to_client(QSize outer, QSize size) {
     return {border, outer.height() - size.height() - border};
 }
 
-// The window put with its frame's corner at `frame_at`. A window's native window may be made before it is
-// first shown (to keep it out of the task bar), and a made window that was never framed takes a move as
-// its own place, a title bar too high; its own rectangle is taken as such by every window manager.
-void put_frame_at(QWidget& window, QPoint frame_at, QSize outer, QSize size) {
+// The window put with its own rectangle where a frame of the given outer size puts it: every window manager
+// takes a window's own rectangle as such.
+void put_client_in(QWidget& window, QPoint frame_at, QSize outer, QSize size) {
     window.setGeometry(QRect(frame_at + frame_to_client(outer, size), size));
+}
+
+// The window put with its frame's corner at `frame_at`. While no frame is known yet (the main window hidden
+// or not yet framed), a window not yet made is put by its frame's corner, and the window manager puts the
+// frame there: put by its own rectangle as if it had no frame, it would have its title bar a title bar
+// higher, above the desktop at its top. A made window that was never framed would take that move as its own
+// place, so it is put by its own rectangle.
+void put_frame_at(QWidget& window, QPoint frame_at, QSize outer, QSize size) {
+    if (outer != size || window.testAttribute(Qt::WA_WState_Created))
+        return put_client_in(window, frame_at, outer, size);
+    window.resize(size);
+    window.move(frame_at);
+}
+
+// The outer size to find room for: while no frame is known, with borders and a usual title bar.
+QSize room_for(QSize outer, QSize size) {
+    return outer == size ? outer + QSize(2, 24) : outer;
 }
 
 QRect free_area(const QWidget* near) {
@@ -252,41 +275,20 @@ QRect kept_in_view(const FormWindow& main) {
 
 }  // namespace
 
-// A window manager frames a window some time after it is shown, and Qt knows the frame once it is there: a
-// screen opened right after the main window would be placed by the main window's own rectangle taken as
-// its frame, a title bar off. Until then the frame is taken to be the one last seen.
-QMargins QtBackend::frame_margins(const QWidget& window) const {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    if (!window.testAttribute(Qt::WA_WState_Created) || outer == inner) return seen_frame_;
-    seen_frame_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    return seen_frame_;
-}
-
-QRect QtBackend::main_frame(const FormWindow& main) const {
-    const QRect framed = main.frameGeometry();
-    if (!main.isWindow() || framed != main.geometry() || !main_put_by_rectangle_) return framed;
-    return main.geometry().marginsAdded(frame_margins(main));
-}
-
 void QtBackend::place(FormWindow& window) {
     FormWindow* main = main_window();
+    const QSize outer = outer_size(window, main && main != &window ? main : nullptr);
     const QRect room = free_area(main ? main : &window);
-    const bool own_frame =
-        window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry() != window.geometry();
-    const QSize outer = own_frame || !main || main == &window
-                            ? window.frameGeometry().size()
-                            : window.size().grownBy(frame_margins(*main->window()));
     if (window.form().in_modal_run()) return place_modal(window, outer, room);
     const auto remembered = places_.find(window.form().name());
-    if (main == &window) main_put_by_rectangle_ = remembered != places_.end();
     if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
     if (!main) return;
     if (main == &window) return window.move(main_home(room));
+    // Its home is kept from the main window's own place whether or not that is framed yet: the same frame
+    // unknown on both sides leaves it where it was.
     const QPoint at = keep_inside(home(window, *main, outer, room), outer, room);
-    put_frame_at(window, at, outer, window.size());
-    homes_.placed(window.form().name(), at, window.size(), main_frame(*main).topLeft());
+    put_client_in(window, at, outer, window.size());
+    homes_.placed(window.form().name(), at, window.size(), main->pos());
 }
 
 // Over the screen that raised it; a screen to be read beside its raiser, beside it, clear of what the
@@ -295,31 +297,38 @@ void QtBackend::place(FormWindow& window) {
 void QtBackend::place_modal(FormWindow& window, QSize outer, const QRect& room) {
     const QWidget* over = centre_of(raisers_[&window]);
     if (!over) return;
+    // The frame of the screen that raised it tells the frame while the main window's is not known.
+    if (outer == window.size() && over->isVisible()) outer = outer_size(window, over);
     const auto remembered = places_.find(window.form().name());
     if (window.form().style().resizable && remembered != places_.end()) {
         outer += remembered->second.size() - window.size();
         window.resize(remembered->second.size());
     }
+    const QSize needed = room_for(outer, window.size());
     const QRect raiser = on_desktop(*over);
     if (!window.form().style().beside_raiser)
-        return put_frame_at(window, centre_over(outer, raiser, room), outer, window.size());
+        return put_frame_at(window, centre_over(needed, raiser, room), outer, window.size());
     const auto* screen = dynamic_cast<const FormWindow*>(over);
     const QRect kept = screen ? kept_in_view(*screen) : raiser;
-    put_frame_at(window, place_beside_main(outer, raiser, kept, {}, room), outer, window.size());
+    std::vector<QRect> open;
+    for (const auto& [form, other] : windows_) {
+        if (other != &window && other != over && other->isVisible() && other->isWindow())
+            open.push_back(other->frameGeometry());
+    }
+    put_frame_at(window, place_beside_main(needed, raiser, kept, open, room), outer, window.size());
 }
 
 // The screen's home beside the main window; a screen without one takes the first place clear of the
 // main window and of the screens open.
 QPoint QtBackend::home(const FormWindow& window, const FormWindow& main, QSize outer,
                        const QRect& room) const {
-    const QRect main_at = main_frame(main);
-    if (const auto offset = homes_.offset(window.form().name())) return main_at.topLeft() + *offset;
+    if (const auto offset = homes_.offset(window.form().name())) return main.pos() + *offset;
     std::vector<QRect> open;
     for (const auto& [form, other] : windows_) {
         if (other != &window && other != &main && other->isVisible() && !form->in_modal_run())
             open.push_back(other->frameGeometry());
     }
-    return place_beside_main(outer, main_at, kept_in_view(main), open, room);
+    return place_beside_main(outer, main.frameGeometry(), kept_in_view(main), open, room);
 }
 
 // Kept inside the free area by its frame. A window the player may resize gets its size back too.
@@ -328,7 +337,7 @@ void QtBackend::put_back(FormWindow& window, const QRect& client, QSize outer, c
     const QSize size = resizable ? client.size() : window.size();
     outer += size - window.size();
     const QPoint frame_at = keep_inside(client.topLeft() - frame_to_client(outer, size), outer, room);
-    put_frame_at(window, frame_at, outer, size);
+    put_client_in(window, frame_at, outer, size);
 }
 
 QWidget* QtBackend::raiser(const QWidget* except) const {

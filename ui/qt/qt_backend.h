@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -84,7 +83,7 @@ class QtBackend final : public Backend {
     DockHost& dock_host();
     void save_arrangement() const;
     // The main window moved: every screen at its home beside it moves with it.
-    void follow_main(const FormWindow& main);
+    void follow_main(const FormWindow& main, bool moved);
     void watch_main_moves(FormWindow& main);
     // While the main window is hidden, the companions are put aside with it.
     void put_aside_companions();
@@ -94,11 +93,6 @@ class QtBackend final : public Backend {
     void place(FormWindow& window);
     void place_modal(FormWindow& window, QSize outer, const QRect& room);
     QPoint home(const FormWindow& window, const FormWindow& main, QSize outer, const QRect& room) const;
-    // The frame the window manager gives the window: its own once framed, before that the one it last gave a
-    // window of the game.
-    QMargins frame_margins(const QWidget& window) const;
-    // Where the main window stands frame and all, also before the window manager has framed it.
-    QRect main_frame(const FormWindow& main) const;
     void remember_place(const FormWindow& window);
     void put_back(FormWindow& window, const QRect& client, QSize outer, const QRect& room);
     // The screen that a box or a modal screen belongs to: the innermost modal screen shown, else the
@@ -131,10 +125,7 @@ class QtBackend final : public Backend {
     std::vector<const Form*> put_aside_;
     std::unique_ptr<QObject> main_move_watch_;
     QPoint main_at_;
-    mutable QMargins seen_frame_;
-    // The main window was last put by its own rectangle (its frame to come around it), not by its frame's
-    // corner.
-    bool main_put_by_rectangle_ = false;
+    bool main_framed_ = false;
     QString layout_choice_text_;
     std::function<void(WindowLayout)> layout_chosen_;
     std::unique_ptr<QObject> input_watch_;

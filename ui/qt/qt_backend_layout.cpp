@@ -19,17 +19,17 @@ namespace {
 
 constexpr const char* kArrangementSetting = "windows/panels";
 
-// Tells of every move of the main window.
+// Tells of every event of the main window, and whether it is a move.
 class MoveWatch final : public QObject {
   public:
-    explicit MoveWatch(std::function<void(const FormWindow&)> moved) : moved_(std::move(moved)) {}
+    explicit MoveWatch(std::function<void(const FormWindow&, bool)> seen) : seen_(std::move(seen)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Move) moved_(static_cast<const FormWindow&>(*watched));
+        seen_(static_cast<const FormWindow&>(*watched), event->type() == QEvent::Move);
         return false;
     }
 
   private:
-    std::function<void(const FormWindow&)> moved_;
+    std::function<void(const FormWindow&, bool)> seen_;
 };
 
 }  // namespace
@@ -96,16 +96,28 @@ void QtBackend::save_arrangement() const {
 }
 
 void QtBackend::watch_main_moves(FormWindow& main) {
-    if (!main_move_watch_)
-        main_move_watch_ =
-            std::make_unique<MoveWatch>([this](const FormWindow& moved) { follow_main(moved); });
-    main_at_ = main_frame(main).topLeft();
+    if (!main_move_watch_) {
+        main_move_watch_ = std::make_unique<MoveWatch>(
+            [this](const FormWindow& main, bool moved) { follow_main(main, moved); });
+    }
+    main_at_ = main.pos();
+    main_framed_ = false;
     main.installEventFilter(main_move_watch_.get());
 }
 
-// Only the screens still at their home follow; one the player moved stays where he put it.
-void QtBackend::follow_main(const FormWindow& main) {
-    if (main.form().name() != main_name_ || !main.isVisible()) return;
+// Only the screens still at their home follow; one the player moved stays where he put it. The moves of the
+// window manager's framing are none of the player's: the main window is followed from where it stands once
+// it is framed, which any of its events may be the first to show.
+void QtBackend::follow_main(const FormWindow& main, bool moved) {
+    // A window of a main screen gone is no longer the main window, and its screen not to be read.
+    if (&main != main_window() || !main.isVisible()) return;
+    if (main.frameGeometry() == main.geometry()) return;
+    if (!main_framed_) {
+        main_framed_ = true;
+        main_at_ = main.pos();
+        return;
+    }
+    if (!moved) return;
     const QPoint by = main.pos() - main_at_;
     main_at_ = main.pos();
     if (by.isNull()) return;
