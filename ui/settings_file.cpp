@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "ui/files/file_reader.h"
+#include "ui/files/file_remover.h"
 #include "ui/files/file_writer.h"
 #include "ui/user_places.h"
 
@@ -28,10 +29,12 @@ constexpr std::size_t kLargestSettings = 256 * 1024;
 // How long a change waits for another game's change of the same file.
 constexpr auto kLockWait = std::chrono::milliseconds(500);
 
+// Only the game's own earlier set-aside gives way to the new one: anything else of that name stays, and
+// so does the file.
 void set_aside(const std::string& path) {
     const std::string aside = path + ".damaged";
-    ::unlink(aside.c_str());
-    ::rename(path.c_str(), aside.c_str());
+    if (remove_own_file(aside)) return;
+    rename_without_replacing(system_calls(), path.c_str(), aside.c_str());
 }
 
 // The bytes of the settings file; nothing for a file that is missing, no regular file or cannot be read.

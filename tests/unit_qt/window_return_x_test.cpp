@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include <QGuiApplication>
-#include <QMargins>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "tests/unit_qt/game_start.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
@@ -67,36 +67,6 @@ std::vector<QWidget*> stacking(const std::vector<QWidget*>& windows) {
     std::vector<QWidget*> order;
     for (const auto& [where, window] : at) order.push_back(window);
     return order;
-}
-
-// The window's frame as the X server has it, once the window manager has framed the window and put it where
-// Qt last asked; an empty rectangle until then. Qt's own frameGeometry() may go on telling a window that a
-// loaded machine framed late as unframed.
-QRect frame_on_x(const QWidget& window) {
-    const QStringList extents = xprop(&window, "_NET_FRAME_EXTENTS").section('=', 1).split(',');
-    if (extents.size() != 4) return {};
-    QProcess process;
-    process.start("xwininfo", {"-id", QString::number(window.winId())});
-    process.waitForFinished();
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    const auto number = [&](const QString& label) {
-        const qsizetype at = info.indexOf(label);
-        return at < 0 ? -1 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
-    };
-    const QPoint client(number("Absolute upper-left X:"), number("Absolute upper-left Y:"));
-    if (client != window.geometry().topLeft()) return {};
-    const QMargins frame(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
-    return window.geometry().marginsAdded(frame);
-}
-
-// The window's place once the window manager has framed it and placed it as asked, however busy the
-// machine: the test goes on as soon as the server tells it so.
-QRect settled_frame(QWidget& window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QRect frame;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !(frame = frame_on_x(window)).isEmpty(); }, 10000))
-        << "never framed: " << window.windowTitle().toStdString();
-    return frame;
 }
 
 class OnX : public ::testing::Test {

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "ui/files/interrupted.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,6 +77,12 @@ FileSystemCalls*& calls_in_use() {
 
 FileSystemCalls& system_calls() {
     return *calls_in_use();
+}
+
+int rename_without_replacing(FileSystemCalls& calls, const char* from, const char* to) {
+    const int renamed = retried([&] { return calls.rename_noreplace(from, to); });
+    if (renamed == 0 || (errno != EINVAL && errno != ENOSYS)) return renamed;
+    return retried([&] { return calls.rename(from, to); });
 }
 
 SystemCallsReplaced::SystemCallsReplaced(FileSystemCalls& calls) : previous_(calls_in_use()) {

@@ -30,6 +30,10 @@ class FileSystemCalls {
 // The calls in use: the system's own, unless a test has put others in their place.
 FileSystemCalls& system_calls();
 
+// Renames `from` to `to` only while nothing is at `to` (EEXIST otherwise), or, on a file system that
+// cannot tell, as a plain rename.
+int rename_without_replacing(FileSystemCalls& calls, const char* from, const char* to);
+
 // Puts other calls in the place of the system's for as long as it lives.
 class SystemCallsReplaced {
   public:

@@ -174,9 +174,7 @@ int rename_over(FileSystemCalls& calls, const Temporary& file, const Target& tar
     const char* from = file.name.c_str();
     const char* to = target.path.c_str();
     if (!target.empty) return retried([&] { return calls.rename(from, to); });
-    const int renamed = retried([&] { return calls.rename_noreplace(from, to); });
-    if (renamed == 0 || (errno != EINVAL && errno != ENOSYS)) return renamed;
-    return retried([&] { return calls.rename(from, to); });
+    return rename_without_replacing(calls, from, to);
 }
 
 std::optional<WriteFailure> fill_and_rename(FileSystemCalls& calls, const std::string& folder,
