@@ -61,9 +61,13 @@ inline QRect frame_on_x(const QWidget& window) {
         const qsizetype at = info.indexOf(label);
         return at < 0 ? -1 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
     };
-    const QPoint client(number("Absolute upper-left X:"), number("Absolute upper-left Y:"));
-    if (client != window.geometry().topLeft()) return {};
-    const QMargins frame(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+    // The server counts in the screen's pixels, Qt in the scaled ones.
+    const qreal scale = window.devicePixelRatioF();
+    const auto scaled = [&](int pixels) { return qRound(pixels / scale); };
+    const QPoint client(scaled(number("Absolute upper-left X:")), scaled(number("Absolute upper-left Y:")));
+    if ((client - window.geometry().topLeft()).manhattanLength() > 1) return {};
+    const QMargins frame(scaled(extents[0].toInt()), scaled(extents[2].toInt()), scaled(extents[1].toInt()),
+                         scaled(extents[3].toInt()));
     return window.geometry().marginsAdded(frame);
 }
 
