@@ -111,7 +111,8 @@ TEST_F(OneWindow, EveryCompanionBesideTheMainScreenInEveryOrderAndReachable) {
             click(main(), companion.button);
             ui::Form& screen = *ui::Program::current().find(companion.screen);
             ASSERT_TRUE(backend.shows(screen)) << companion.screen;
-            QApplication::processEvents();
+            // The panel laid out and its scroll bars shown, which a scroll area does by a call it queues.
+            QTest::qWait(20);
             EXPECT_TRUE(window(screen).isVisible()) << companion.screen << ": its tab in front";
             EXPECT_EQ(window(screen).window(), &one_window()) << companion.screen;
             expect_main_screen_uncovered(std::string("with ") + companion.screen);
