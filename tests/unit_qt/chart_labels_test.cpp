@@ -8,8 +8,8 @@
 #include <QGraphicsTextItem>
 #include <QTest>
 
-#include "game/history.h"
 #include "base/say.h"
+#include "game/history.h"
 #include "screens/info/grafiki.h"
 #include "screens/module1.h"
 #include "tests/unit/test_support.h"

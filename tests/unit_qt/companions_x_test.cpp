@@ -9,44 +9,19 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/kapitor.h"
 #include "app/startup.h"
 #include "screens/module1.h"
-#include "ui/automation.h"
+#include "tests/unit_qt/game_start.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
 #include "ui/qt/saved_places.h"
 
 namespace {
-
-// Answers the start's questions, plays the difficulty screen and each other modal screen by its step.
-class StartOnly final : public ui::Automation {
-  public:
-    std::vector<std::string> answers{"Маша", "25"};
-    std::map<std::string, std::function<void(ui::Form&)>> steps;
-    void run_modal(ui::Form& form) override {
-        if (form.control("cmdgo")) return static_cast<ui::Button*>(form.control("cmdgo"))->player_click();
-        if (const auto step = steps.find(form.name()); step != steps.end()) return step->second(form);
-        ADD_FAILURE() << "an unexpected modal screen " << form.name();
-        form.hide();
-    }
-    void message_shown(const std::string& text, const std::string&, ui::Icon) override {
-        ADD_FAILURE() << "an unexpected box: " << text;
-    }
-    std::optional<std::string> answer_input(const std::string&, const std::string&,
-                                            const std::string&) override {
-        if (answers.empty()) return std::nullopt;
-        std::string answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
-    }
-};
 
 struct Companion {
     const char* button;
@@ -57,19 +32,6 @@ const std::vector<Companion> kCompanions{
     {"cmdbuyshell", "buyshell"}, {"cmdbizja", "birja"},     {"cmdbankir", "bankir"},
     {"vmdhelp2", "help2"},       {"cmdgrafiki", "grafiki"},
 };
-
-// The window's frame once the window manager has framed it and left it still.
-QRect settled_frame(QWidget& window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QRect last;
-    for (int wait = 0; wait < 100; ++wait) {
-        QTest::qWait(30);
-        const QRect now = window.frameGeometry();
-        if (now == last && now != window.geometry()) break;
-        last = now;
-    }
-    return last;
-}
 
 class OnXGame : public ::testing::Test {
   protected:

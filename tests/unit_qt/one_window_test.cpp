@@ -19,32 +19,12 @@
 #include "app/kapitor.h"
 #include "app/startup.h"
 #include "screens/module1.h"
-#include "ui/automation.h"
+#include "tests/unit_qt/game_start.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
 
 namespace {
-
-class StartOnly final : public ui::Automation {
-  public:
-    std::vector<std::string> answers{"Маша", "25"};
-    void run_modal(ui::Form& form) override {
-        if (auto* go = static_cast<ui::Button*>(form.control("cmdgo"))) return go->player_click();
-        ADD_FAILURE() << "an unexpected modal screen " << form.name();
-        form.hide();
-    }
-    void message_shown(const std::string& text, const std::string&, ui::Icon) override {
-        ADD_FAILURE() << "an unexpected box: " << text;
-    }
-    std::optional<std::string> answer_input(const std::string&, const std::string&,
-                                            const std::string&) override {
-        if (answers.empty()) return std::nullopt;
-        std::string answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
-    }
-};
 
 struct Companion {
     const char* button;
@@ -131,7 +111,8 @@ TEST_F(OneWindow, EveryCompanionBesideTheMainScreenInEveryOrderAndReachable) {
             click(main(), companion.button);
             ui::Form& screen = *ui::Program::current().find(companion.screen);
             ASSERT_TRUE(backend.shows(screen)) << companion.screen;
-            QApplication::processEvents();
+            // The panel laid out and its scroll bars shown, which a scroll area does by a call it queues.
+            QTest::qWait(20);
             EXPECT_TRUE(window(screen).isVisible()) << companion.screen << ": its tab in front";
             EXPECT_EQ(window(screen).window(), &one_window()) << companion.screen;
             expect_main_screen_uncovered(std::string("with ") + companion.screen);
