@@ -101,30 +101,38 @@ class FreshGame {
     ui::qt::QtPlayer player_;
 };
 
-// Waits for `window` of the screen named `screen` to be painted, then for all it set off.
-bool wait_drawn(bool& painted) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!painted && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (painted) settle_until_drawn();
-    return painted;
+// The screen is closed as the player closes it; one without a close box is hidden by the program.
+void close_as_player(ui::qt::QtPlayer& player, const std::string& name) {
+    ui::Form* form = ui::Program::current().find(name);
+    if (form && form->shown()) player.close(*form);
+    form = ui::Program::current().find(name);
+    if (form && form->shown()) form->hide();
 }
 
+// Timed from the click to the screen's window fully drawn; a modal screen is timed and closed inside its
+// own run, as the player closes it.
 void BM_Open(benchmark::State& state, const Opening& opening) {
     for (auto _ : state) {
         FreshGame game(kLongGame, opening.screen);
-        bool painted = false;
-        PaintWatch watch(
-            [&](QWidget& window) { painted = painted || window.objectName() == opening.screen; });
-        const Clock::time_point clicked = Clock::now();
+        Clock::time_point clicked;
+        bool drawn = false;
+        PaintWatch watch([&](QWidget& window) {
+            if (drawn || window.objectName() != opening.screen) return;
+            settle_until_drawn();
+            drawn = true;
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - clicked).count());
+            close_as_player(game.player(), opening.screen);
+        });
+        clicked = Clock::now();
         if (opening.button)
             game.player().click(*game.main().control(opening.button));
         else
             opening.call();
-        if (!wait_drawn(painted)) return state.SkipWithError("the screen was not painted");
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - clicked).count());
-        if (ui::Form* form = ui::Program::current().find(opening.screen); form && form->shown()) form->hide();
+        QElapsedTimer waited;
+        waited.start();
+        while (!drawn && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!drawn) return state.SkipWithError("the screen was not painted");
     }
 }
 
