@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "base/say.h"
 #include "game/credits.h"
+#include "game/proverka.h"
 #include "screens/info/credits_layout.h"
 #include "screens/info/fame_keeper.h"
 #include "screens/info/itogiigri.h"
@@ -38,6 +39,9 @@ void gameover::on_window_lost() {
 }
 
 void show_game_over(Ending how) {
+    // The summary and the hall take the fortune the player holds, not the one the panel last showed: a
+    // casino visit refreshes no fortune.
+    proverka(game());
     remember_ended_game(how);
     if (ui::Form* main = ui::Program::current().find(Kapitor::kName)) main->hide();
     ui::screen<gameover>().show_modal();

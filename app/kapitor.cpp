@@ -103,6 +103,20 @@ void leave_game() {
     show_game_over(Ending::exit);
 }
 
+// What Save and Load did goes into the hint line.
+void tell_on_hint_line(const std::string& note) {
+    if (!note.empty()) ui::screen<Kapitor>().txthelp->set_text(note);
+}
+
+// NEW replaces the game at once: the game as it stood is autosaved first, so that it can be loaded again.
+void start_again() {
+    const bool kept = autosave_before_replacing();
+    restart();
+    if (kept)
+        tell_on_hint_line(words::say(
+            "kapitor", "Начата новая игра; прежняя игра сохранена автоматически в папку autosave"));
+}
+
 constexpr ui::Rect side(int slot) {
     return {kMargin, kSideTop + slot * kSideStep, kPanelWidth, kButtonHeight};
 }
@@ -119,12 +133,12 @@ const std::array<ButtonSpec, 16> kButtons{{
     {"cmdzdorovie", SAY_LATER("kapitor", "Консультация у врача"), nullptr, side(1), consult_doctor},
     {"cmdhospital", SAY_LATER("kapitor", "Экстренная госпитализация %1"), nullptr, side(2),
      [] { emergency_hospital(game(), effects()); }},
-    {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), restart},
+    {"cmdnew", "NEW", "Frame1", file_button(0, kColumn1), start_again},
     {"cmdexit", SAY_LATER("kapitor", "Выход"), "Frame1", file_button(0, kColumn2), leave_game},
     {"cmdabout", "About", "Frame1", file_button(1, kColumn1), show_about},
     {"vmdhelp2", "Help", "Frame1", file_button(1, kColumn2), show_help},
-    {"cmdsave", "Save", "Frame1", file_button(2, kColumn1), open_save_dialog},
-    {"cmdload", "Load", "Frame1", file_button(2, kColumn2), open_load_dialog},
+    {"cmdsave", "Save", "Frame1", file_button(2, kColumn1), [] { tell_on_hint_line(open_save_dialog()); }},
+    {"cmdload", "Load", "Frame1", file_button(2, kColumn2), [] { tell_on_hint_line(open_load_dialog()); }},
     {"cmdendturn",
      SAY_LATER("kapitor", "Конец сезона"),
      "Frame2",

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <array>
 #include <map>
 
@@ -30,9 +31,10 @@ char16_t character_of(unsigned char byte) {
     return kMiddle[byte - 0x80];
 }
 
-// A line end or another control character would break the file's lines; a tab is harmless.
-bool breaks_a_line(unsigned char byte) {
-    return byte < 0x20 && byte != '\t';
+// A line end would break the file's lines, and no other control character, a tab or a delete either, is
+// anything a name shows: the file holds none of them, as it holds no other character that nobody sees.
+bool control(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
 }
 
 // Each character the save file holds, with its byte.
@@ -41,7 +43,7 @@ const std::map<char32_t, char>& code_page() {
         std::map<char32_t, char> table;
         for (int b = 0; b < 0x100; ++b) {
             const auto byte = static_cast<unsigned char>(b);
-            if (breaks_a_line(byte) || byte == kUndefined) continue;
+            if (control(byte) || byte == kUndefined) continue;
             table[character_of(byte)] = static_cast<char>(byte);
         }
         return table;
@@ -56,7 +58,9 @@ bool in_cp1251(char32_t c) {
 }
 
 std::string to_cp1251(std::string_view utf8) {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // A byte-order mark in front is a character of the text like any other, not one to drop.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     std::string bytes;
     for (const char32_t c : text.toUcs4()) {
         const auto found = code_page().find(c);

@@ -22,9 +22,11 @@ std::string with_company(std::string_view caption, std::string_view company) {
 constexpr std::int64_t kLeastI32 = std::numeric_limits<i32>::min();
 constexpr std::int64_t kMostI32 = std::numeric_limits<i32>::max();
 
-// Every line of a statement, and the cash's change beside them, sum without leaving 64 bits.
-static_assert(kMostBooked * static_cast<std::int64_t>(kBookingLines.size()) <
+// Every line of every season, and every figure of worth over every season, sum without leaving 64 bits.
+static_assert(kMostBooked * static_cast<std::int64_t>(kBookingLines.size() * kMostSnapshots) <
               std::numeric_limits<std::int64_t>::max() - 4 * kMostI32);
+static_assert(kMostWorth * static_cast<std::int64_t>(kMostSnapshots) <
+              std::numeric_limits<std::int64_t>::max());
 
 template <typename Figure>
 bool fits(std::int64_t value) {

@@ -11,11 +11,13 @@
 // to come, what the season that ended booked, or a company.
 enum class FieldKind { calendar, money, outlook, booked, company };
 
-// The most a season can book on one line, either way: far beyond what a season's deals move, and low
-// enough that every line of a statement summed together stays a 64-bit number.
-inline constexpr std::int64_t kMostBooked = std::int64_t{1} << 58;
-// The most the stakes, the net worth or a season's dividends can come to, either way.
-inline constexpr std::int64_t kMostWorth = std::int64_t{1} << 62;
+// What a history can hold, so that every sum over it stays a 64-bit number whatever a file says: every
+// season of the calendar's 65 536 years twice over; on one line a season's bookings at most 128 times the
+// most cash there can be, far beyond what a season's deals move; the stakes, the net worth and a season's
+// dividends at most twice all ten companies held whole at the highest price.
+inline constexpr std::size_t kMostSnapshots = std::size_t{1} << 19;
+inline constexpr std::int64_t kMostBooked = std::int64_t{1} << 38;
+inline constexpr std::int64_t kMostWorth = std::int64_t{1} << 42;
 
 // One figure of a snapshot: the game's own variable name, the column header of the history table, where
 // the snapshot keeps it, both ways, and the range the game can reach. A history file that lacks the

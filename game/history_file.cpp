@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 #include "game/game_identity.h"
 
@@ -86,11 +85,18 @@ void append_row(std::string& text, char kind, const Snapshot& snap) {
     append_check(text, start);
 }
 
+// Room for the rows is made once, from the length of the row of the game as saved: a game's rows are much
+// alike, its last ones the longest, and all far shorter than the widest the figures' ranges allow.
 void append_rows(std::string& text, const Snapshots& snapshots, std::size_t from, const GameState& saved,
                  const Bookings& pending) {
-    text.reserve(text.size() + (snapshots.size() - std::min(from, snapshots.size()) + 1) * widest_row());
+    const Snapshot last = take_snapshot(saved, pending);
+    const std::size_t start = text.size();
+    append_row(text, kSavedRow, last);
+    const std::size_t rows = snapshots.size() - std::min(from, snapshots.size());
+    text.reserve(start + (rows + 1) * (text.size() - start + 16));
+    text.resize(start);
     for (std::size_t i = from; i < snapshots.size(); ++i) append_row(text, kSnapshotRow, snapshots[i]);
-    append_row(text, kSavedRow, take_snapshot(saved, pending));
+    append_row(text, kSavedRow, last);
 }
 
 // The lines of the text, each without its LF, and whether a last line lacks its LF.
@@ -248,7 +254,7 @@ std::optional<std::vector<Row>> rows_of(const std::vector<std::string_view>& lin
 
 // The snapshots up to the last row that is the loaded game: a snapshot is taken with them and leaves
 // nothing booked; a saved game is not, and its row holds what its season had booked.
-std::optional<KeptHistory> kept_up_to_match(std::vector<Row>& rows, const Snapshot& loaded,
+std::optional<KeptHistory> kept_up_to_match(const std::vector<Row>& rows, const Snapshot& loaded,
                                             const Columns& columns, bool match_last_only) {
     std::size_t match = rows.size();
     for (std::size_t i = rows.size(); i-- > 0;) {
@@ -258,7 +264,9 @@ std::optional<KeptHistory> kept_up_to_match(std::vector<Row>& rows, const Snapsh
         }
         if (match_last_only) break;
     }
-    if (match == rows.size()) return std::nullopt;
+    if (match == rows.size() ||
+        static_cast<std::size_t>(std::ranges::count(rows, kSnapshotRow, &Row::kind)) > kMostSnapshots)
+        return std::nullopt;
     KeptHistory kept;
     kept.snapshots.reserve(match + 1);
     for (std::size_t i = 0; i < match; ++i) {
@@ -276,9 +284,9 @@ std::optional<KeptHistory> kept_up_to_match(std::vector<Row>& rows, const Snapsh
 }  // namespace
 
 std::size_t most_history_bytes() {
-    // Each of the 65 536 years of the calendar's range, four seasons, a snapshot and a save each.
-    constexpr std::size_t kMostRows = std::size_t{1} << 19;
-    return kMagic.size() + 8 + kGameLine.size() + 40 + header_columns().size() + kMostRows * widest_row();
+    // Every snapshot, and a saved game beside each.
+    return kMagic.size() + 8 + kGameLine.size() + 40 + header_columns().size() +
+           2 * kMostSnapshots * widest_row();
 }
 
 std::string history_file_text(const Snapshots& snapshots, const GameState& saved, const Bookings& pending,
@@ -310,7 +318,8 @@ std::optional<KeptHistory> read_history_file_text(std::string_view bytes, const 
     if (*version >= 2) {
         if (lines.whole.size() < 2 || !lines.whole[1].starts_with(kGameLine)) return std::nullopt;
         identity = std::string(lines.whole[1].substr(kGameLine.size()));
-        if (!is_game_identity(identity)) return std::nullopt;
+        // None for a history kept from before games had one; anything else must be an identity.
+        if (!identity.empty() && !is_game_identity(identity)) return std::nullopt;
         next = 2;
     }
     if (lines.whole.size() <= next) return std::nullopt;

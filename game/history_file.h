@@ -41,7 +41,7 @@ std::string history_rows_text(const Snapshots& snapshots, std::size_t from, cons
                               const Bookings& pending);
 
 // What a history file keeps for a load: the snapshots, what the season under way had booked when the game
-// was saved, and the game's identity (none in a file of version 1).
+// was saved, and the game's identity (none in a file of version 1, nor in one written again from it).
 struct KeptHistory {
     Snapshots snapshots;
     Bookings pending;

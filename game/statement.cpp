@@ -61,8 +61,14 @@ std::array<StatementLine, kStatementLineCount> make_lines() {
 }  // namespace
 
 Statement statement(const History& history, std::size_t i) {
-    const Snapshot& before = history.snapshots().at(i - 1);
-    const Snapshot& after = history.snapshots().at(i);
+    return statement_between(history.snapshots().at(i - 1), history.snapshots().at(i));
+}
+
+Statement season_so_far(const History& history, const GameState& s) {
+    return statement_between(history.snapshots().back(), take_snapshot(s, history.pending(s)));
+}
+
+Statement statement_between(const Snapshot& before, const Snapshot& after) {
     Statement st{.nachalo = before.nalichnie,
                  .booked = after.booked,
                  .proisshestvia = after.booked.avarii + after.booked.ulica,

@@ -24,6 +24,10 @@ struct Statement {
 
 // The statement of the season that ended with snapshot `i`, 1 <= i < the number of snapshots.
 Statement statement(const History& history, std::size_t i);
+// The statement from one snapshot to another.
+Statement statement_between(const Snapshot& before, const Snapshot& after);
+// The statement of the season under way, from its start to the state as it is now.
+Statement season_so_far(const History& history, const GameState& s);
 
 // What the deposit's and the loan's own lines leave of their change: zero while every move is booked.
 std::int64_t bank_rest(const Statement& st);

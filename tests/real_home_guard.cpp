@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/user_places.h"
+
 namespace {
 
 struct Place {
@@ -19,24 +21,15 @@ struct Place {
 // The home and each of the desktop's base folders, with where each is when its variable is not set.
 constexpr Place kPlaces[] = {
     {"HOME", ""},
-    {"XDG_DATA_HOME", "/.local/share"},
-    {"XDG_CONFIG_HOME", "/.config"},
-    {"XDG_CACHE_HOME", "/.cache"},
-    {"XDG_STATE_HOME", "/.local/state"},
+    {"XDG_DATA_HOME", ".local/share"},
+    {"XDG_CONFIG_HOME", ".config"},
+    {"XDG_CACHE_HOME", ".cache"},
+    {"XDG_STATE_HOME", ".local/state"},
 };
 
 std::string without_trailing_slashes(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
-}
-
-// Where the place is for the programs under test: its variable when it is an absolute path, else the
-// default inside $HOME.
-std::string place_in_use(const Place& place) {
-    const char* set = std::getenv(place.variable);
-    if (set && set[0] == '/') return without_trailing_slashes(set);
-    const char* home = std::getenv("HOME");
-    return without_trailing_slashes(std::string(home ? home : "") + place.under_home);
 }
 
 // Looks before the first test, and not when the tests are only listed, as the build does to find them.
@@ -47,12 +40,15 @@ class RealHomeGuard : public testing::Environment {
         if (!user || !user->pw_dir || user->pw_dir[0] != '/') return;
         const std::string real_home = without_trailing_slashes(user->pw_dir);
         for (const Place& place : kPlaces) {
-            if (place_in_use(place) != real_home + place.under_home) continue;
+            // The place as the game finds it.
+            const std::string in_use = ui::user_place(place.variable, place.under_home);
+            const std::string real = place.under_home[0] ? real_home + "/" + place.under_home : real_home;
+            if (in_use != real) continue;
             std::fprintf(stderr,
                          "%s is the real home's place (%s): the tests would write into it. Run them "
                          "through ctest, which gives each test places of its own in the build tree, or set "
                          "HOME and the XDG_*_HOME variables to a folder of their own.\n",
-                         place.variable, place_in_use(place).c_str());
+                         place.variable, in_use.c_str());
             std::_Exit(2);
         }
     }

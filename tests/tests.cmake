@@ -31,6 +31,8 @@ add_test(NAME home/untouched COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/planted
   ${PLANTED_SAVE})
 set_tests_properties(home/plant PROPERTIES FIXTURES_SETUP planted_home)
 set_tests_properties(home/untouched PROPERTIES FIXTURES_CLEANUP planted_home)
+add_test(NAME home/settings-beside COMMAND bash ${CMAKE_SOURCE_DIR}/tests/home/settings_beside.sh
+  $<TARGET_FILE:deltsar> ${CMAKE_BINARY_DIR}/settings-beside)
 
 # Unit tests of the rules and the ui model, and every scenario in both modes.
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
@@ -111,7 +113,11 @@ add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/c
   $<TARGET_FILE:deltsar> ${PROJECT_VERSION})
 add_test(NAME data/open-file COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_open_file.sh
   $<TARGET_FILE:deltsar> ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
-add_test(NAME data/missing-packages COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_missing_packages.sh)
+add_test(NAME data/makefile COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_makefile.sh)
+add_test(NAME data/manual COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_manual.sh
+  ${CMAKE_SOURCE_DIR}/data/deltsar.6)
+add_test(NAME data/dist COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_dist.sh ${CMAKE_BINARY_DIR}/dist-check)
+set_tests_properties(data/dist PROPERTIES SKIP_RETURN_CODE 77)
 
 add_test(NAME soak/steps-20000 COMMAND deltsar-soak --steps 20000 --seed 1)
 add_test(NAME soak/replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/soak/replay.sh
@@ -140,16 +146,31 @@ target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/layout_ch
 target_link_libraries(deltsar-qt-unit-tests PRIVATE deltsar_app Qt6::Charts Qt6::Test
   GTest::gtest)
 load_charts_module(deltsar-qt-unit-tests)
+# The catalogues as the game embeds them, for the tests of what each language says.
+embed_catalogue(deltsar-qt-unit-tests)
 target_compile_definitions(deltsar-qt-unit-tests PRIVATE DELTSAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_sources(deltsar-qt-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/real_home_guard.cpp)
 foreach(desktop 1600x1000 1920x1080)
-  gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-OnX.*" TEST_SUFFIX "/${desktop}"
+  gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-OnX*" TEST_SUFFIX "/${desktop}"
     TEST_LIST qt_tests_${desktop})
   own_places_of_discovered(qt_tests_${desktop} qt-${desktop} "DELTSAR_DESKTOP=${desktop}")
 endforeach()
+# The one window on the smallest desktop it is the first choice for.
+gtest_discover_tests(deltsar-qt-unit-tests DISCOVERY_TIMEOUT 60 TEST_FILTER "OneWindow.*" TEST_SUFFIX "/1366x768"
+  TEST_LIST qt_tests_1366x768)
+own_places_of_discovered(qt_tests_1366x768 qt-1366x768 "DELTSAR_DESKTOP=1366x768")
 # Where the windows come back is the window manager's part too: those tests run on Xvfb with openbox.
 add_test(NAME unit_qt/on-x COMMAND bash ${CMAKE_SOURCE_DIR}/tests/unit_qt/run_on_x.sh
   $<TARGET_FILE:deltsar-qt-unit-tests> "OnX.*")
+# The game's companions in separate windows on every desktop size they must suit, 3840×2160 at 200 % too.
+foreach(desktop 1366x768:1 1600x1000:1 1920x1080:1 3840x2160:2)
+  string(REPLACE ":" ";" size_and_scale ${desktop})
+  list(GET size_and_scale 0 size)
+  list(GET size_and_scale 1 scale)
+  add_test(NAME unit_qt/on-x-game-${size} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/unit_qt/run_on_x.sh
+    $<TARGET_FILE:deltsar-qt-unit-tests> "OnXGame.*" ${size} ${scale})
+  set_tests_properties(unit_qt/on-x-game-${size} PROPERTIES RUN_SERIAL TRUE)
+endforeach()
 # The tests on a real X server wait on a window manager's timing: they run alone, not beside a loaded build.
 set_tests_properties(unit_qt/on-x data/open-file PROPERTIES RUN_SERIAL TRUE)
 

@@ -71,7 +71,7 @@
     <name>appended_file</name>
     <message>
         <source>файл короче, чем был записан</source>
-        <translation>the file is shorter than it was written</translation>
+        <translation>the file is shorter than when it was written</translation>
     </message>
 </context>
 <context>
@@ -1493,8 +1493,32 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>Send all your questions and wishes to us at %1</translation>
     </message>
     <message>
-        <source>ГРАФИКИ. Кнопка «Графики» на главном экране (или щелчок по маленькому графику рядом с ней) показывает ваши деньги и стоимость компаний по сезонам, а также итоги каждого сезона: откуда пришли и куда ушли наличные. Графики начинаются заново после загрузки сохранённой игры и после новой игры.</source>
-        <translation>CHARTS. The “Charts” button on the main screen (or a click on the small chart beside it) shows your money and the companies&apos; values season by season, as well as each season&apos;s results: where the cash came from and where it went. The charts are saved with the game and come back when it is loaded; a new game starts them afresh.</translation>
+        <source>ГРАФИКИ. Кнопка «Графики» на главном экране (или щелчок по маленькому графику рядом с ней) показывает ваши деньги и стоимость компаний по сезонам, а также итоги каждого сезона: откуда пришли и куда ушли наличные. Каждая цифра названа сезоном, в конце которого она была. Рядом с записью игры хранится её история, поэтому после загрузки графики продолжаются с первого сезона игры; заново они начинаются только с новой игрой.</source>
+        <translation>CHARTS. The “Charts” button on the main screen (or a click on the small chart beside it) shows your money and the companies&apos; values season by season, as well as each season&apos;s results: where the cash came from and where it went. Each figure is named by the season at whose end it stood. A saved game keeps its history beside it, so after a load the charts go on from the game&apos;s first season; only a new game starts them afresh.</translation>
+    </message>
+    <message>
+        <source>АВТОСОХРАНЕНИЕ. В конце каждого сезона и при выходе игра сама записывается в папку autosave (обычно ~/.local/share/deltsar/autosave), у каждой игры своя папка: хранятся 20 последних сезонов этой игры и последнее автосохранение каждой из 10 прежних. Чтобы вернуться на сезон назад, нажмите «Load» и загрузите более раннее автосохранение. Перед «NEW» и перед загрузкой другой игры текущая игра тоже записывается в автосохранения, так что к ней всегда можно вернуться. После «Save» и «Load» строка подсказки говорит, какой файл записан или загружен, а окно загрузки показывает рядом со списками, что за игра в выбранном файле.</source>
+        <translation>AUTOSAVE. At the end of every season and when you leave, the game saves itself into the folder autosave (usually ~/.local/share/deltsar/autosave), a folder for each game: it keeps the last 20 seasons of that game and the last autosave of each of the 10 games before it. To go back a season, press “Load” and load an earlier autosave. Before “NEW” and before another game is loaded, the game you are playing is autosaved too, so you can always go back to it. After “Save” and “Load” the hint line says which file was written or loaded, and the load window shows, beside its lists, the game in the chosen file.</translation>
+    </message>
+    <message>
+        <source>ПРОДОЛЖИТЬ ИГРУ. Команда «deltsar --continue» или пункт «Продолжить последнюю игру» в меню рабочего стола загружает самое новое автосохранение и продолжает последнюю игру.</source>
+        <translation>CONTINUING. The command “deltsar --continue”, or “Continue the last game” in the desktop&apos;s menu, loads the newest autosave and goes on with the last game.</translation>
+    </message>
+    <message>
+        <source>ЗАПИСЬ ИЗ ФАЙЛОВОГО МЕНЕДЖЕРА. Файл записанной игры (.dlr) открывается двойным щелчком в файловом менеджере или командой «deltsar ФАЙЛ.dlr»: игра начинается сразу с этой записи, без вопросов об имени, возрасте и сложности.</source>
+        <translation>A SAVE FROM THE FILE MANAGER. A saved game (a .dlr file) opens with a double click in the file manager or with the command “deltsar FILE.dlr”: the game starts from that save at once, without asking for the name, age and difficulty.</translation>
+    </message>
+    <message>
+        <source>ИТОГИ ИГРЫ. Когда игра кончается, кнопка «Итоги игры» показывает, сколько сезонов вы прожили, чем кончилась игра, состояние и чистый капитал в конце, наибольшее состояние, лучший и худший сезоны по изменению чистого капитала (деньги, положенные на вклад или вложенные в имущество и акции, не потеря), что принесли недвижимость, дивиденды, биржа, казино и проценты по вкладу и во что обошёлся рост кредита.</source>
+        <translation>THE SUMMARY. When a game ends, the “Game summary” button shows how many seasons you lived, how the game ended, the fortune and the net worth at the end, the highest fortune, the best and the worst season by the change of the net worth (money put into the deposit, property or stakes is no loss), what real estate, dividends, the exchange, the casino and the deposit&apos;s interest brought and what the loan&apos;s growth cost.</translation>
+    </message>
+    <message>
+        <source>ЗАЛ СЛАВЫ. Игра, кончившаяся смертью, банкротством или победой, сразу входит в зал славы, а оставленная «Выходом» — только по кнопке «Внести в зал славы» в итогах. Для каждой сложности хранятся 10 лучших игр: сначала победы, затем по состоянию. У каждой игры одна запись: игра, загруженная из своего автосохранения и кончившаяся снова, заменяет свою прежнюю запись. Игра под чит-кодом отмечена словом «чит-код». Зал славы открывается и из итогов, и с экрана «About».</source>
+        <translation>THE HALL OF FAME. A game ended by death, bankruptcy or a win enters the hall of fame at once; one left by “Quit” only by “Enter in the Hall” in its summary. Each difficulty keeps its 10 best games: the wins first, then by fortune. Each game has one entry: a game loaded from its own autosave and ended again replaces its earlier entry. A game played under a cheat name is marked “cheat code”. The hall opens from the summary and from the “About” screen.</translation>
+    </message>
+    <message>
+        <source>ТАБЛИЦА. Кнопка «Сохранить таблицу…» на экране графиков записывает всю историю игры в файл .csv, который открывает любая программа электронных таблиц: по строке на каждый сезон, с деньгами в его конце, всеми строками его итогов и стоимостью компаний.</source>
+        <translation>THE TABLE. The “Save as table…” button on the charts screen writes the game&apos;s whole history into a .csv file that any spreadsheet opens: a row for each season, with the money at its end, every line of its results and the companies&apos; values.</translation>
     </message>
     <message>
         <source>КЛАВИШИ. На главном экране, где бы ни был фокус: Ctrl+Enter — «Конец сезона», F1 — помощь, F2 — «Куп./Прод.», F3 — «Биржа», F4 — «Банк», F5 — «Графики», Ctrl+S — «Save», Ctrl+O — «Load». Tab переходит от кнопки к кнопке, Enter и пробел нажимают выбранную, Escape закрывает экран. Щелчок правой кнопкой по главному экрану и «Все экраны в одном окне» открывают экраны вкладками рядом с главным, в одном окне; снятая отметка возвращает им отдельные окна.</source>
@@ -1987,6 +2011,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <translation>File</translation>
     </message>
     <message>
+        <source>Начата новая игра; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>A new game has begun; the previous game was autosaved in the folder autosave</translation>
+    </message>
+    <message>
         <source>Экстренная госпитализация %1</source>
         <translation>Emergency care %1</translation>
     </message>
@@ -2010,6 +2038,17 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     </message>
 </context>
 <context>
+    <name>kaploadgame</name>
+    <message>
+        <source>Загружена игра из файла %1; прежняя игра сохранена автоматически в папку autosave</source>
+        <translation>Loaded the game from the file %1; the previous game was autosaved in the folder autosave</translation>
+    </message>
+    <message>
+        <source>Загружена игра из файла %1</source>
+        <translation>Loaded the game from the file %1</translation>
+    </message>
+</context>
+<context>
     <name>kapsavegame</name>
     <message>
         <source>Не удалось сохранить игру в файл %1 (%2)</source>
@@ -2026,6 +2065,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>Запись не подтверждена</source>
         <translation>Save not confirmed</translation>
+    </message>
+    <message>
+        <source>Игра сохранена в файл %1</source>
+        <translation>Game saved to the file %1</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2383,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Итоги сезона: %1 %2</source>
         <translation>Season results: %1 %2</translation>
     </message>
+    <message>
+        <source>Деньги за сезон</source>
+        <translation>The season&apos;s money</translation>
+    </message>
 </context>
 <context>
     <name>save_file</name>
@@ -2381,6 +2428,61 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
     <message>
         <source>лишняя строка: в записанной игре ровно 166 строк</source>
         <translation>extra line: a saved game has exactly 166 lines</translation>
+    </message>
+</context>
+<context>
+    <name>save_pane</name>
+    <message>
+        <source>Игра в файле</source>
+        <translation>The game in the file</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Сезон</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Fortune</translation>
+    </message>
+    <message>
+        <source>Чистый капитал</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Записана</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Такого файла ещё нет: игра запишется в новый файл</source>
+        <translation>No such file yet: the game goes into a new file</translation>
+    </message>
+    <message>
+        <source>Файла %1 нет в папке %2</source>
+        <translation>The folder %2 holds no file %1</translation>
+    </message>
+    <message>
+        <source>Это не записанная игра: %1</source>
+        <translation>This is no saved game: %1</translation>
+    </message>
+    <message>
+        <source>Запись заменит эту игру</source>
+        <translation>Saving replaces this game</translation>
+    </message>
+    <message>
+        <source>Автосохранение: загрузка продолжит ту же игру</source>
+        <translation>An autosave: loading it goes on with the same game</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <vector>
 
@@ -40,15 +41,21 @@ std::string shown(char32_t c) {
     return words::say("player_name", "«%1» %2").arg(QString::fromUcs4(&c, 1).toStdString()).arg(code(c));
 }
 
+// Every character typed, a byte-order mark in front too: it is no letter the save holds, and the player
+// hears so as of one anywhere else in the name.
+QString name_of(std::string_view utf8) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 }  // namespace
 
 std::string composed_name(std::string_view utf8) {
-    const QString name = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return name.normalized(QString::NormalizationForm_C).toStdString();
+    return name_of(utf8).normalized(QString::NormalizationForm_C).toStdString();
 }
 
 std::string unsaved_characters(std::string_view utf8) {
-    const QString name = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QString name = name_of(utf8);
     std::vector<char32_t> unsaved;
     for (const char32_t c : name.toUcs4()) {
         if (!in_cp1251(c) && std::find(unsaved.begin(), unsaved.end(), c) == unsaved.end())

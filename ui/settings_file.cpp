@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "ui/files/file_reader.h"
+#include "ui/files/file_remover.h"
 #include "ui/files/file_writer.h"
 #include "ui/user_places.h"
 
@@ -27,10 +29,12 @@ constexpr std::size_t kLargestSettings = 256 * 1024;
 // How long a change waits for another game's change of the same file.
 constexpr auto kLockWait = std::chrono::milliseconds(500);
 
+// Only the game's own earlier set-aside gives way to the new one: anything else of that name stays, and
+// so does the file.
 void set_aside(const std::string& path) {
     const std::string aside = path + ".damaged";
-    ::unlink(aside.c_str());
-    ::rename(path.c_str(), aside.c_str());
+    if (remove_own_file(aside)) return;
+    rename_without_replacing(system_calls(), path.c_str(), aside.c_str());
 }
 
 // The bytes of the settings file; nothing for a file that is missing, no regular file or cannot be read.
@@ -44,33 +48,32 @@ QByteArray settings_bytes(const std::string& path) {
     return QByteArray::fromStdString(bytes);
 }
 
-// A private copy of the settings file, in a fresh folder of its own, that Qt's settings work on.
+// Qt's settings over a private copy of some settings' bytes, in a fresh folder of its own: Qt keeps what
+// it read of a file by the file's name, so a fresh name is read afresh.
 class PrivateCopy {
   public:
-    explicit PrivateCopy(const std::string& path) {
+    explicit PrivateCopy(const QByteArray& bytes) {
         if (!folder_.isValid()) return;
         QFile copy(file());
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(settings_bytes(path)) < 0) return;
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) < 0) return;
         copy.close();
         settings_.emplace(file(), QSettings::IniFormat);
         // Qt reads the file, and finds what is wrong with it, at the first look into it.
         settings_->allKeys();
-        if (settings_->status() == QSettings::NoError) return;
-        // A file that holds no settings is kept for the player to look at, and the game starts afresh.
-        set_aside(path);
-        settings_.reset();
-        QFile::remove(file());
-        settings_.emplace(file(), QSettings::IniFormat);
     }
-    QSettings* settings() { return settings_ ? &*settings_ : nullptr; }
-    // What the settings hold now, as their file would.
+    // Nothing when the copy could not be made or holds no settings Qt reads.
+    QSettings* settings() {
+        return settings_ && settings_->status() == QSettings::NoError ? &*settings_ : nullptr;
+    }
+    // What the settings hold now, as their file would; nothing when Qt could not write them so that they
+    // read again (it writes some keys that a damaged file holds in a form it then refuses).
     std::optional<std::string> bytes() {
         settings_->sync();
-        if (settings_->status() != QSettings::NoError) return std::nullopt;
         QFile copy(file());
-        if (!copy.exists()) return std::string();
-        if (!copy.open(QIODevice::ReadOnly)) return std::nullopt;
-        return copy.readAll().toStdString();
+        if (settings_->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly)) return std::nullopt;
+        const QByteArray written = copy.readAll();
+        if (!PrivateCopy(written).settings()) return std::nullopt;
+        return written.toStdString();
     }
 
   private:
@@ -78,6 +81,15 @@ class PrivateCopy {
     QTemporaryDir folder_;
     std::optional<QSettings> settings_;
 };
+
+// The settings of the file at `path`. A file that holds no settings is kept for the player to look at,
+// and the game starts afresh.
+std::unique_ptr<PrivateCopy> settings_of(const std::string& path) {
+    auto copy = std::make_unique<PrivateCopy>(settings_bytes(path));
+    if (copy->settings()) return copy;
+    set_aside(path);
+    return std::make_unique<PrivateCopy>(QByteArray());
+}
 
 // Holds the lock beside the settings file for as long as it lives, when it could be had within a moment.
 // The lock is a regular file of the game's own: a link, a pipe or a folder of that name is never opened
@@ -120,8 +132,8 @@ std::string settings_file_path() {
 }
 
 void read_settings(const std::string& path, const std::function<void(QSettings&)>& look) {
-    PrivateCopy copy(path);
-    if (QSettings* settings = copy.settings()) look(*settings);
+    const auto copy = settings_of(path);
+    if (QSettings* settings = copy->settings()) look(*settings);
 }
 
 bool change_settings(const std::string& path, const std::function<void(QSettings&)>& change) {
@@ -130,12 +142,17 @@ bool change_settings(const std::string& path, const std::function<void(QSettings
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const SettingsLock lock(path);
     if (!lock.held()) return false;
-    PrivateCopy copy(path);
-    QSettings* settings = copy.settings();
-    if (!settings) return false;
-    change(*settings);
-    const auto bytes = copy.bytes();
-    return bytes && !write_file(path, *bytes, NamedBy::game);
+    // Settings that Qt cannot write back whole go aside as a damaged file would, and the change is kept
+    // in a fresh one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto copy = settings_of(path);
+        QSettings* settings = copy->settings();
+        if (!settings) return false;
+        change(*settings);
+        if (const auto bytes = copy->bytes()) return !write_file(path, *bytes, NamedBy::game);
+        set_aside(path);
+    }
+    return false;
 }
 
 std::optional<std::string> read_setting(const std::string& key) {

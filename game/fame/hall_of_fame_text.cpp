@@ -75,6 +75,12 @@ std::string one_field(std::string text, std::size_t longest) {
     return text;
 }
 
+// An identity too long to keep is left out: a cut one could make two games one.
+std::string kept_identity(std::string_view igra) {
+    return igra.size() <= kLongestIdentity ? one_field(std::string(igra), kLongestIdentity) : "";
+}
+
+// The texts are read as the writer keeps them, so that a hall read and written again reads the same.
 std::optional<FameEntry> read_fields(const std::array<std::string_view, kColumns>& f) {
     const auto sloznost_read = number<i16>(f[sloznost], 1, 3);
     const auto sezoni_read = number<i32>(f[sezoni], 0, INT32_MAX);
@@ -82,17 +88,18 @@ std::optional<FameEntry> read_fields(const std::array<std::string_view, kColumns
     const auto sostoianie_read = number<std::int64_t>(f[sostoianie], INT64_MIN, INT64_MAX);
     const auto polozenie_read = number<i16>(f[polozenie], 0, 5);
     const auto kod_read = number<int>(f[kod], 0, 1);
+    std::string date = one_field(std::string(f[data]), kLongestDate);
     if (!sloznost_read || !sezoni_read || !ending || !sostoianie_read || !polozenie_read || !kod_read ||
-        f[data].empty())
+        date.empty())
         return std::nullopt;
-    return FameEntry{.imia = std::string(f[imia]),
+    return FameEntry{.imia = one_field(std::string(f[imia]), kLongestName),
                      .sloznost = *sloznost_read,
                      .sezoni = *sezoni_read,
                      .ending = *ending,
                      .sostoianie = *sostoianie_read,
                      .polozenie = *polozenie_read,
-                     .data = std::string(f[data]),
-                     .igra = std::string(f[igra]),
+                     .data = std::move(date),
+                     .igra = kept_identity(f[igra]),
                      .kod = *kod_read == 1};
 }
 
@@ -118,10 +125,8 @@ std::string hall_text(const HallOfFame& hall) {
     for (const FameEntry& e : hall) {
         const std::string numbers[] = {std::to_string(e.sloznost), std::to_string(e.sezoni),
                                        std::to_string(e.sostoianie), std::to_string(e.polozenie)};
-        const std::string texts[] = {
-            one_field(e.data, kLongestDate),
-            e.igra.size() <= kLongestIdentity ? one_field(e.igra, kLongestIdentity) : "",
-            one_field(e.imia, kLongestName)};
+        const std::string texts[] = {one_field(e.data, kLongestDate), kept_identity(e.igra),
+                                     one_field(e.imia, kLongestName)};
         text += joined({numbers[0], numbers[1], ending_key(e.ending), numbers[2], numbers[3], texts[0],
                         texts[1], e.kod ? "1" : "0", texts[2]});
     }

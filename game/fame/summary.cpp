@@ -50,6 +50,7 @@ GameSummary summarize(const GameState& s, const History& history, Ending how) {
     const Snapshot last = take_snapshot(s, history.pending(s));
     GameSummary out;
     out.imia = s.imia;
+    out.igra = history.identity();
     out.kod = is_cheat_name(s.imia);
     out.sloznost = s.sloznost;
     out.sezoni = seasons_lived(s);

@@ -131,7 +131,8 @@ RingRemovals ring_removals(const std::vector<GameFolder>& games, std::string_vie
     }
     // What a game's removal leaves of its history is removed before its autosaves, so that a kill in
     // between never leaves a history without its autosave that the next ring would not sweep.
-    std::ranges::stable_partition(removals.files, [](const std::string& path) {
+    // (The iterator form: clang 14's ranges refuse the range form with this library.)
+    std::stable_partition(removals.files.begin(), removals.files.end(), [](const std::string& path) {
         return path.ends_with("/" + std::string(kGameHistoryName));
     });
     return removals;

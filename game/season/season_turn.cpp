@@ -40,6 +40,7 @@ Outcome street(const Turn& t) {
 // The report is filled by the news draws; the next season starts with an empty one.
 SeasonReport season_report(const Turn& t, const std::string& season, i16 year) {
     SeasonReport report{shown_season_name(season), year, {}};
+    report.lines.reserve(SeasonReport::kMostLines);
     t.s.strokaitogov = 0;
     for (int i = 0; i < kNewsDraws; ++i) proverkapogoda(t.s, t.random, report);
     return report;

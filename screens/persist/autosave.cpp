@@ -1,5 +1,6 @@
 #include "screens/persist/autosave.h"
 
+#include <system_error>
 #include <utility>
 
 #include "base/say.h"
@@ -106,7 +107,12 @@ void autosave() {
         tell(run_autosave(job));
         return;
     }
-    st.running = std::async(std::launch::async, [job = std::move(job)] { return run_autosave(job); });
+    try {
+        st.running = std::async(std::launch::async, [job] { return run_autosave(job); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the autosave is written here, as without the background.
+        tell(run_autosave(job));
+    }
 }
 
 void autosave_in_background(bool background) {

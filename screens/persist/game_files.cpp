@@ -1,5 +1,9 @@
 #include "screens/persist/game_files.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "base/say.h"
 #include "game/deals/stake_prices.h"
 #include "game/history_file.h"
@@ -10,6 +14,7 @@
 #include "game/save/save_format.h"
 #include "game/season/prices.h"
 #include "screens/module1.h"
+#include "screens/persist/autosave.h"
 #include "ui/file_names.h"
 #include "ui/files/file_reader.h"
 #include "ui/program.h"
@@ -18,19 +23,24 @@ namespace {
 
 // The history that goes with the save, when it is whole and holds the loaded game.
 std::optional<KeptHistory> saved_history(const std::string& path, const GameState& loaded) {
+    const std::string history = history_of_save(path);
+    // The reader makes room for as much as it may read: no more than the file holds, so that a short
+    // history costs its own bytes and not those of the longest the game could write.
+    struct stat info {};
+    if (::stat(history.c_str(), &info) != 0) return std::nullopt;
+    const std::size_t bound = std::min(most_history_bytes(), static_cast<std::size_t>(info.st_size));
     std::string bytes;
-    if (read_file_start(history_of_save(path), most_history_bytes(), bytes)) return std::nullopt;
-    if (bytes.size() > most_history_bytes()) return std::nullopt;
+    if (read_file_start(history, bound, bytes) || bytes.size() > bound) return std::nullopt;
     return read_history_file_text(bytes, loaded);
 }
 
 }  // namespace
 
-std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s, NamedBy named_by) {
+std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s) {
     const std::string text = save_file_text(s);
     if (text.size() > kMaxSaveFileBytes)
         return WriteFailure{words::say("game_files", "игра слишком велика для файла записи")};
-    auto failure = write_file(path, text, named_by);
+    auto failure = write_file(path, text, NamedBy::player);
     if (!failure || failure->replaced)
         write_file(history_path(path),
                    history_file_text(history().snapshots(), s, history().pending(s), history().identity()));
@@ -38,6 +48,8 @@ std::optional<WriteFailure> write_game_files(const std::string& path, GameState&
 }
 
 std::optional<GameState> read_game_or_tell(const std::string& path) {
+    // An autosave still being written is read as it is once written.
+    finish_autosaves();
     GameState loaded = game();
     const auto problem = read_save_file(path, loaded);
     if (!problem) return loaded;

@@ -8,10 +8,10 @@
 
 // A game and its history as files: the save file, and its history beside it.
 
-// Writes the save file at `path`, named by the player or by the game, then its history, which is always
-// the game's own. A history that cannot be written leaves the save as it is: a history that does not fit
-// the save is never taken for its own.
-std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s, NamedBy named_by);
+// Writes the save file at `path`, as the player named it, then its history beside it, which the game
+// names. A history that cannot be written leaves the save as it is: a history that does not fit the save
+// is never taken for its own.
+std::optional<WriteFailure> write_game_files(const std::string& path, GameState& s);
 
 // The game of the save file at `path`, read whole and checked over a copy of the running one; when it is
 // not a sound save, the error box names the file and the cause, and there is nothing.

@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "base/say.h"
 #include "game/proverka.h"
 #include "game/save/save_file.h"
 #include "screens/module1.h"
 #include "screens/persist/game_files.h"
+#include "screens/persist/save_dialog.h"
 #include "screens/persist/save_game.h"
 #include "ui/file_names.h"
 #include "ui/program.h"
@@ -10,7 +13,7 @@
 bool kapsavegame() {
     GameState& s = game();
     const std::string path = s.run.putsave + ".dlr";
-    const auto failure = write_game_files(path, s, NamedBy::player);
+    const auto failure = write_game_files(path, s);
     if (failure && !failure->replaced) {
         ui::message_box(words::say("kapsavegame", "Не удалось сохранить игру в файл %1 (%2)")
                             .arg(ui::shown_name(path))
@@ -28,5 +31,7 @@ bool kapsavegame() {
     }
     s.run.nomerfaila = kLowestFreeFileHandle;
     proverka(s, effects());
+    note_file_done(words::say("kapsavegame", "Игра сохранена в файл %1")
+                       .arg(ui::shown_name(std::filesystem::path(path).filename().string())));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "screens/module1.h"
 #include "screens/persist/save_folder.h"
 #include "screens/persist/save_game.h"
+#include "ui/field_styles.h"
 #include "ui/file_names.h"
 #include "ui/files/file_errors.h"
 #include "ui/layout_metrics.h"
@@ -33,8 +34,12 @@ void tell_unreadable(words::Sentence sentence, const ui::DirRefusal& refusal) {
 
 using namespace ui::metrics;
 
-constexpr ui::Size kSize{472, 280};
-constexpr int kColumnW = (kSize.w - 2 * kMargin - kSpacing) / 2;
+// The lists and buttons at the left, the pane on the file at the right.
+constexpr int kListsW = 472;
+constexpr int kPaneW = 280;
+constexpr ui::Size kSize{kListsW + kPaneW + kSpacing, 280};
+constexpr ui::Rect kPane{kListsW - kMargin + kSpacing, kMargin, kPaneW, kSize.h - 2 * kMargin};
+constexpr int kColumnW = (kListsW - 2 * kMargin - kSpacing) / 2;
 constexpr int kRightX = kMargin + kColumnW + kSpacing;
 constexpr int kListsTop = kMargin + kFieldHeight + kSpacing;
 constexpr int kDriveH = 24;
@@ -70,6 +75,7 @@ savegame::savegame() : Form(kName, words::say("savegame", "Соранить иг
                                 static_cast<ui::Control*>(cmdsave), static_cast<ui::Control*>(cmdload)}) {
         hidden->set_visible(false);
     }
+    add_pane();
     wire_lists();
     if (const std::string start = dialog_start_folder(); start != Dirsave->path()) Dirsave->set_path(start);
     cmdsave->on_click = [this] { choose(true); };
@@ -83,6 +89,30 @@ savegame::savegame() : Form(kName, words::say("savegame", "Соранить иг
         expose(ui::array_element("bukvi", static_cast<int>(i)), &bukvi[i]);
 }
 
+// Inside the frame: a row a figure under the caption, then the pane's word on the file.
+void savegame::add_pane() {
+    constexpr int kFrameTop = 22;  // room for the frame's caption
+    constexpr int kLabelW = 112;
+    constexpr int kFieldX = kMargin + kLabelW + kSpacing;
+    auto* frame = add<ui::Frame>("frmfail", kPane, nullptr, words::say("save_pane", "Игра в файле"));
+    std::array<ui::TextField*, SavePane::kRows.size()> fields{};
+    int y = kFrameTop;
+    for (std::size_t i = 0; i < fields.size(); ++i, y += kRowHeight) {
+        const SavePane::Row& row = SavePane::kRows[i];
+        const std::string caption = words::say("save_pane", row.caption);
+        add<ui::Label>(std::string("lbl") + (row.name + 3),
+                       ui::Rect{kMargin, y + kLabelDrop, kLabelW, kFieldHeight - 4}, frame, caption);
+        fields[i] =
+            add<ui::TextField>(row.name, ui::Rect{kFieldX, y, kPane.w - kFieldX - kMargin, kFieldHeight},
+                               frame, row.figure ? ui::fields::kFigure : ui::fields::kText);
+        fields[i]->set_accessible_name(caption);
+    }
+    auto* lblfail = add<ui::Label>(
+        "lblfail", ui::Rect{kMargin, y + kSpacing, kPane.w - 2 * kMargin, kPane.h - y - kSpacing - kMargin},
+        frame, "");
+    pane.emplace(fields, lblfail);
+}
+
 void savegame::wire_lists() {
     // A drive that is not ready leaves the lists where they were; the drive list keeps showing it.
     disksave->on_change = [this] {
@@ -90,8 +120,12 @@ void savegame::wire_lists() {
         if (!ui::drive_not_ready(Dirsave->refusal().why.value()))
             tell_unreadable(words::say("savegame", "Не удалось прочитать диск %1 (%2)"), Dirsave->refusal());
         filesave->set_path(Dirsave->path());
+        show_chosen();
     };
-    Dirsave->on_change = [this] { filesave->set_path(Dirsave->path()); };
+    Dirsave->on_change = [this] {
+        filesave->set_path(Dirsave->path());
+        show_chosen();
+    };
     Dirsave->on_refused = [this] {
         tell_unreadable(words::say("savegame", "Не удалось прочитать папку %1 (%2)"), Dirsave->refusal());
     };
@@ -99,7 +133,9 @@ void savegame::wire_lists() {
         if (game().run.rezim1 != 0) return;
         picked = file_name;
         txtsavegame->set_text(ui::shown_name(file_name));
+        show_chosen();
     };
+    txtsavegame->on_change = [this] { show_chosen(); };
 }
 
 void savegame::load() {
@@ -123,6 +159,14 @@ void savegame::load() {
         Label2->set_visible(true);
         txtsavegame->set_read_only(true);
     }
+    show_chosen();
+}
+
+// The pane shows the file the fields name: in save mode the one the save would write.
+void savegame::show_chosen() {
+    const bool saving = game().run.rezim1 != 0;
+    const std::string name = chosen_name(saving);
+    pane->show_file(Dirsave->path(), saving && !name.empty() ? name + ".dlr" : name, saving);
 }
 
 void savegame::numew() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/save/save_path.h"
+#include "screens/persist/save_pane.h"
 #include "ui/form.h"
 
 // The save/load dialog: one modal screen in save mode (`rezim1` -1) or load mode (`rezim2` -1) that walks
@@ -17,9 +19,11 @@ class savegame final : public ui::Form {
     void numew();
 
   private:
+    void add_pane();
     void wire_lists();
     void choose(bool saving);
     std::string chosen_name(bool saving) const;
+    void show_chosen();
 
     ui::TextField* txtsavegame;
     ui::Label* Label1;
@@ -29,6 +33,7 @@ class savegame final : public ui::Form {
     ui::DriveList* disksave;
     ui::Button* cmdsave;
     ui::Button* cmdload;
+    std::optional<SavePane> pane;
     LetterTable bukvi;
     // The file system's own bytes of the name last picked from the file list, which the field shows decoded.
     std::string picked;

@@ -18,5 +18,6 @@ for catalogue in "$work"/deltsar_*.ts; do
     diff -u "$source/translations/$name" "$catalogue" || { echo "$name is not what the game says"; status=1; }
     if grep -n 'type="unfinished"' "$catalogue"; then echo "$name has texts without a translation"; status=1; fi
 done
-[ $status = 0 ] && echo "catalogues current: passed"
+[ $status = 0 ] && echo "catalogues current: passed" ||
+    echo "make translations gathers them afresh; then translate every text it marks unfinished"
 exit $status

@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
-# Builds the Debian package as `make package` does and checks it by the distribution's rules: lintian finds
-# no error, warning, info or pedantic tag, the game is where Debian keeps games, stripped, with its manual
-# page, changelog, desktop entry, metadata and icons, it declares what it needs to run, and its version is the
-# game's.
+# Builds the Debian package as `make package` does (without its unit tests, which `make test` runs anyway)
+# and checks it by the distribution's rules: lintian finds no error, warning, info or pedantic tag in the
+# source package or the binary one, the game is where Debian keeps games, stripped, with its manual
+# page, changelog, desktop entry, metadata and icons, it declares what it needs to run, and its upstream
+# version is the game's.
 # Usage: check_package.sh OUT VERSION
 set -u
 out=$1
 version=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
-bash "$root/tools/package/build_package.sh" "$out" >/dev/null || exit 1
-deb="$out/deltsar_${version}_$(dpkg --print-architecture).deb"
+DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck bash "$root/tools/package/build_package.sh" "$out" >/dev/null ||
+    exit 1
+deb="$out/deltsar_${version}-1_$(dpkg --print-architecture).deb"
 status=0
 fail() { echo "$*"; status=1; }
 
 [ -f "$deb" ] || { echo "no package $deb: the changelog's version is not the game's ($version)"; ls "$out"; exit 1; }
-lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$out"/*.deb || fail "lintian found tags"
+lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$out"/*.changes ||
+    fail "lintian found tags"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/games/deltsar ./usr/lib/deltsar/libdeltsar-charts.so ./usr/share/man/man6/deltsar.6.gz \
-    ./usr/share/doc/deltsar/changelog.gz ./usr/share/doc/deltsar/copyright \
+    ./usr/share/doc/deltsar/changelog.Debian.gz ./usr/share/doc/deltsar/copyright \
     ./usr/share/applications/org.example.deltsar.desktop ./usr/share/metainfo/org.example.deltsar.metainfo.xml \
     ./usr/share/mime/packages/org.example.deltsar.xml \
     ./usr/share/icons/hicolor/scalable/apps/deltsar.svg \
@@ -55,5 +58,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6charts6 fonts-dejavu-core qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
+grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+    fail "the package does not recommend qt6-wayland, without which Qt plays on Wayland only through XWayland"
 [ $status = 0 ] && echo "package $(basename "$deb"): passed"
 exit $status

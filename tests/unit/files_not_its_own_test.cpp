@@ -45,15 +45,15 @@ std::optional<std::string> cause_of(const std::optional<WriteFailure>& failure) 
     return failure ? std::optional(failure->cause) : std::nullopt;
 }
 
-std::optional<std::string> save_at(const fs::path& path, NamedBy named_by) {
-    return cause_of(write_game_files(path.string(), game(), named_by));
+std::optional<std::string> save_at(const fs::path& path) {
+    return cause_of(write_game_files(path.string(), game()));
 }
 
 // The save beside the history is written too; only the history's place is taken.
-std::optional<std::string> history_of(const fs::path& history, NamedBy named_by) {
+std::optional<std::string> history_of(const fs::path& history) {
     std::string save = history.string();
     save.resize(save.size() - std::string(".history").size());
-    write_game_files(save, game(), named_by);
+    write_game_files(save, game());
     return std::nullopt;
 }
 
@@ -72,12 +72,11 @@ std::optional<std::string> autosave_at(const fs::path& save) {
 }
 
 const Writer kWriters[] = {
-    {"the save", NamedBy::player, true, [](const fs::path& d) { return d / "igra.dlr"; },
-     [](const fs::path& p) { return save_at(p, NamedBy::player); }},
+    {"the save", NamedBy::player, true, [](const fs::path& d) { return d / "igra.dlr"; }, save_at},
     {"the save's history", NamedBy::game, false, [](const fs::path& d) { return d / "igra.dlr.history"; },
-     [](const fs::path& p) { return history_of(p, NamedBy::player); }},
+     history_of},
     {"an autosave", NamedBy::game, true, [](const fs::path& d) { return d / "00001 Весна 1999.dlr"; },
-     [](const fs::path& p) { return autosave_at(p); }},
+     autosave_at},
     {"an autosave's history", NamedBy::game, false, [](const fs::path& d) { return d / "history"; },
      [](const fs::path& p) {
          autosave_at(p.parent_path() / "00001 Весна 1999.dlr");

@@ -185,6 +185,27 @@ TEST_F(HallFile, TenOfEachDifficultyIsAFullHallNotADamagedOne) {
     EXPECT_TRUE(read.set_aside.empty());
 }
 
+// Whatever the reader takes, the writer writes back as a hall that reads the same: texts beyond what an
+// entry keeps (a first version's long name, a date of letters' tails alone, a carriage return) are taken as
+// the writer keeps them, or not at all.
+TEST(HallText, WhatIsReadWritesBackTheSame) {
+    const std::string columns = "sloznost\tsezoni\tkonec\tsostoianie\tpolozenie\tdata\tigra\tkod\timia\n";
+    const std::string v2 = "Дельцарь: зал славы, версия 2\n" + columns;
+    const std::string texts[] = {
+        kHeading + "1\t4\tstarost\t250000\t0\t01.01.2027\t" + std::string(20000, 'j') + "\n",
+        v2 + "1\t40\tstarost\t2500\t3\t" + std::string(40, '\x9C') + "\t,\t1\tИмя\n",
+        v2 + "1\t40\tstarost\t2500\t3\t01.01.2027\t" + std::string(65, 'x') + "\t0\tИ\rмя\n",
+    };
+    for (const std::string& text : texts) {
+        const auto read = read_hall_text(text);
+        if (!read) continue;
+        const std::string written = hall_text(*read);
+        EXPECT_LE(written.size(), kLongestHallText);
+        EXPECT_EQ(read_hall_text(written), read);
+    }
+    EXPECT_EQ(read_hall_text(texts[0])->front().imia.size(), kLongestName);
+}
+
 // Two damaged halls found within one second are both kept, each under its own name.
 TEST_F(HallFile, TwoSetAsidesInOneSecondAreBothKept) {
     write_bytes(path(), "pervyi\n");

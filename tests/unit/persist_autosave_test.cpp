@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,10 +213,11 @@ TEST_F(GameKept, TheHistoryGrowsByItsRowsAndIsWrittenWholeOnlyAfterALoad) {
     end_season();
     ASSERT_EQ(stat(history_file.c_str(), &grown), 0);
     EXPECT_NE(grown.st_ino, first.st_ino);
+    // 00005 is the game as it stood before the load replaced it, later than the season loaded
     for (const std::string& name : files_in(game_folder())) {
         if (!autosave_place(name)) continue;
         const std::size_t kept = snapshots_kept(game_folder() / name);
-        EXPECT_TRUE(name.starts_with("00001") || name.starts_with("00002") || name.starts_with("00005")
+        EXPECT_TRUE(name.starts_with("00001") || name.starts_with("00002") || name.starts_with("00006")
                         ? kept > 0
                         : kept == 0)
             << name << " keeps " << kept;
@@ -312,6 +314,13 @@ TEST(AppendedFile, RowsGoOnlyIntoItsOwnRegularFileAfterWhatItWrote) {
         EXPECT_TRUE(append_at(file.string(), 0, "rows\n")) << what;
         EXPECT_EQ(read_bytes(dir / "other"), "чужой") << what;
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file))) << what;
+    }
+    // A device of the test's own, the system's zero device, is never opened for writing.
+    if (geteuid() == 0) {
+        fs::remove_all(file);
+        ASSERT_EQ(mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+        EXPECT_TRUE(append_at(file.string(), 0, "rows\n"));
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(file)));
     }
     fs::remove_all(dir);
 }

@@ -151,6 +151,10 @@ class RecordingCalls : public FileSystemCalls {
         calls.push_back("rename");
         return FileSystemCalls::rename(from, to);
     }
+    int rename_noreplace(const char* from, const char* to) override {
+        calls.push_back("rename");
+        return FileSystemCalls::rename_noreplace(from, to);
+    }
     int unlink(const char* path) override {
         calls.push_back("unlink");
         return FileSystemCalls::unlink(path);
@@ -192,6 +196,9 @@ class FailingCalls : public FileSystemCalls {
     }
     int rename(const char* from, const char* to) override {
         return fails("rename") ? -1 : FileSystemCalls::rename(from, to);
+    }
+    int rename_noreplace(const char* from, const char* to) override {
+        return fails("rename") ? -1 : FileSystemCalls::rename_noreplace(from, to);
     }
     int unlink(const char* path) override { return fails("unlink") ? -1 : FileSystemCalls::unlink(path); }
     int stat(const char* path, struct stat* info) override {
@@ -365,4 +372,22 @@ TEST_F(FileIo, ASaveKeepsWhoMayReadTheFileItReplaces) {
     fs::permissions(dir / "igra.dlr", fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(write_file((dir / "igra.dlr").string(), "new"), std::nullopt);
     EXPECT_EQ(fs::status(dir / "igra.dlr").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What turns up where nothing was, between the look at the place and the rename, is never replaced: the
+// save is refused, and the pipe stays.
+TEST_F(FileIo, WhatTurnsUpWhereNothingWasIsNotReplaced) {
+    struct PipeTurnsUp : FileSystemCalls {
+        int rename_noreplace(const char* from, const char* to) override {
+            if (::mkfifo(to, 0600) != 0) return -1;
+            return FileSystemCalls::rename_noreplace(from, to);
+        }
+    };
+    for (const NamedBy named_by : {NamedBy::game, NamedBy::player}) {
+        fs::remove(dir / "igra.dlr");
+        PipeTurnsUp calls;
+        EXPECT_EQ(cause_of(write_file((dir / "igra.dlr").string(), "new", named_by, calls)), "файл уже есть");
+        EXPECT_TRUE(fs::is_fifo(dir / "igra.dlr"));
+        EXPECT_EQ(entries_in(dir), 1u);
+    }
 }

@@ -59,14 +59,14 @@ TEST(SaveFormat, EachKindIsWrittenInItsFormAndEveryLineEndsInCrLf) {
 TEST(SaveFormat, TextsOutsideWindows1251BecomeQuestionMarksAndTheRestRoundTrips) {
     EXPECT_EQ(to_cp1251("Ёлка №1 «ура» €"), "\xA8\xEB\xEA\xE0 \xB9\x31 \xAB\xF3\xF0\xE0\xBB \x88");
     EXPECT_EQ(to_cp1251("Zoë 漢😀"), "Zo? ??");
-    // A line end or another control character would break the file's lines; a tab is harmless.
-    EXPECT_EQ(to_cp1251("a\r\nb\x01\tc"), "a??b?\tc");
+    // A line end would break the file's lines; no control character, a tab or a delete either, is kept.
+    EXPECT_EQ(to_cp1251("a\r\nb\x01\tc\x7F"), "a??b??c?");
     // Characters that Windows-1251 lacks are written too, not dropped: a right-to-left override, a
     // zero-width space, a byte order mark; U+0098 is not the undefined byte 0x98.
     EXPECT_EQ(to_cp1251("\u202E\u200B\uFEFF\u0098"), "????");
     std::string every_byte;
     for (int b = 0x20; b < 0x100; ++b) {
-        if (b != 0x98) every_byte += static_cast<char>(b);
+        if (b != 0x98 && b != 0x7F) every_byte += static_cast<char>(b);
     }
     EXPECT_EQ(to_cp1251(from_cp1251(every_byte)), every_byte);
 }
@@ -86,8 +86,11 @@ TEST(SaveFormat, EveryByteReadsAsTheSystemsWindows1251) {
 TEST(SaveFormat, ANameIsKeptComposedAndItsUnsavedCharactersAreListedOnceEach) {
     EXPECT_EQ(composed_name("\u0438\u0306\u0435\u0308"), "йё");
     EXPECT_EQ(to_cp1251(composed_name("\u0438\u0306")), "\xE9");
+    EXPECT_EQ(to_cp1251(composed_name("\uFEFF\u041C\t\x7F")), "?\xCC??");
     const std::vector<std::pair<std::string, std::string>> names{
-        {"Ёлка №1 «ура» €\tТаб", ""},
+        {"Ёлка №1 «ура» €", ""},
+        {"Таб\tи\x7Fудаление", "U+0009, U+007F"},
+        {"\uFEFFМаша", "U+FEFF"},
         {"Zoë", "«ë» U+00EB"},
         {"שלום שלום", "«ש» U+05E9, «ל» U+05DC, «ו» U+05D5, «ם» U+05DD"},
         {"Маша😀", "«😀» U+1F600"},

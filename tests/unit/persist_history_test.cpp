@@ -71,7 +71,7 @@ TEST_F(GameKept, EveryDamagedNewerOrForeignHistoryIsPassedOverAndTheChartsStartA
         {"binary", std::string("\0\xff\x01\n\x7f", 5)},
         {"of a newer version", changed(0, "deltsar-history 3")},
         {"of version 0", changed(0, "deltsar-history 0")},
-        {"without its game's identity", changed(1, "game ")},
+        {"with a damaged identity", changed(1, lines[1].substr(0, lines[1].size() - 1))},
         {"with a figure changed", changed(4, digit_changed)},
         {"with a blank in a number", changed(4, " " + lines[4])},
         {"with a column it does not know", changed(2, lines[2] + ",novoe")},
@@ -147,6 +147,12 @@ TEST_F(GameKept, EveryVersionTheGameWroteLoadsWithAllItsSnapshotsAndANewColumnRe
     ASSERT_TRUE(read);
     EXPECT_EQ(read->snapshots.size(), 6u);
     EXPECT_EQ(read->snapshots[5].god, 2000);
+    // Written again as it was kept, of no known game, it reads back the same.
+    const std::string again = history_file_text(read->snapshots, game(), read->pending, read->identity);
+    const auto read_again = read_history_file_text(again, game());
+    ASSERT_TRUE(read_again);
+    EXPECT_EQ(history_file_text(read_again->snapshots, game(), read_again->pending, read_again->identity),
+              again);
 
     // The columns of before the statement's lines, which the foreign history of the scenarios keeps: the
     // stakes read as 0 and the net worth from the fortune and the loan.

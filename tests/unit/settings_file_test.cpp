@@ -194,3 +194,17 @@ TEST_F(SettingsFile, ARelativePlaceIsIgnoredAndNoHomeIsNoPlace) {
     ui::write_setting("language", "ru");
     EXPECT_EQ(ui::read_setting("language"), std::nullopt);
 }
+
+// A pipe at the set-aside's name is somebody's: it stays, the damaged file is not moved over it, and the
+// game starts afresh all the same.
+TEST_F(SettingsFile, APipeAtTheSetAsidesNameStays) {
+    const fs::path aside = file.string() + ".damaged";
+    ASSERT_EQ(mkfifo(aside.c_str(), 0600), 0);
+    write_bytes(file, "[places\nKapitor=@Rect(1 20 659 490)\n\xff\xfe=\n");
+    within_seconds("a damaged file beside a pipe", [&] {
+        EXPECT_EQ(ui::read_setting("language"), std::nullopt);
+        ui::write_setting("language", "ru");
+        EXPECT_EQ(ui::read_setting("language"), "ru");
+    });
+    EXPECT_TRUE(fs::is_fifo(aside));
+}

@@ -341,6 +341,51 @@ TEST_F(DesktopManners, AKeyboardPlayerReadsTheHintOfTheFocusedControl) {
     }
 }
 
+// Tab onto a control without a hint empties the line; what the game wrote there stays while the main window
+// comes and goes and until the player acts.
+TEST_F(DesktopManners, TheHintLineTellsOfNoControlLeftAndKeepsTheGamesNote) {
+    auto* line = static_cast<QLineEdit*>(widget(kapitor(), "txthelp"));
+    widget(kapitor(), "cmdexit")->setFocus(Qt::TabFocusReason);
+    widget(kapitor(), "cmdabout")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(line->text(), "");
+    widget(kapitor(), "cmdendturn")->setFocus(Qt::TabFocusReason);
+    static_cast<Kapitor&>(kapitor()).txthelp->set_text("Автосохранённых игр нет: начата новая игра");
+    click(kapitor(), "cmdbuyshell");
+    ASSERT_TRUE(becomes_active(&window(ui::screen<buyshell>())));
+    main->activateWindow();
+    ASSERT_TRUE(becomes_active(main));
+    EXPECT_EQ(line->text(), "Автосохранённых игр нет: начата новая игра");
+}
+
+// The main screen's keys, wherever its focus is; each opens its screen as its button does.
+TEST_F(DesktopManners, TheMainScreensKeysWorkWhereverItsFocusIs) {
+    struct Key {
+        QKeySequence keys;
+        const char* screen;
+    };
+    const std::vector<Key> keys{{QKeySequence("F1"), "help2"},        {QKeySequence("F2"), "buyshell"},
+                                {QKeySequence("F3"), "birja"},        {QKeySequence("F4"), "bankir"},
+                                {QKeySequence("F5"), "grafiki"},      {QKeySequence("Ctrl+S"), "savegame"},
+                                {QKeySequence("Ctrl+O"), "savegame"}, {QKeySequence("Ctrl+Return"), "et"}};
+    for (const Key& key : keys) {
+        main->activateWindow();
+        ASSERT_TRUE(becomes_active(main));
+        widget(kapitor(), "txtnalichnie")->setFocus(Qt::TabFocusReason);
+        std::string modal;
+        play.steps.push_back([&modal](ui::Form& form) {
+            modal = form.name();
+            form.hide();
+        });
+        QTest::keySequence(main, key.keys);
+        const ui::Form* opened = ui::Program::current().find(key.screen);
+        const bool shown = modal == key.screen || (opened && opened->shown());
+        EXPECT_TRUE(shown) << key.keys.toString().toStdString();
+        if (modal.empty()) play.steps.pop_back();
+    }
+    EXPECT_EQ(game().god, 1999);
+    EXPECT_EQ(game().vremia, "Лето");
+}
+
 TEST_F(DesktopManners, TheLoadDialogLoadsByKeyboard) {
     play.steps.push_back([this](ui::Form& dialog) {
         static_cast<ui::DirList*>(dialog.control("Dirsave"))

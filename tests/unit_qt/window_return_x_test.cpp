@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/unit_qt/game_start.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_backend.h"
@@ -66,19 +67,6 @@ std::vector<QWidget*> stacking(const std::vector<QWidget*>& windows) {
     std::vector<QWidget*> order;
     for (const auto& [where, window] : at) order.push_back(window);
     return order;
-}
-
-// The window's place once the window manager has framed it and left it still, however busy the machine.
-QRect settled_frame(QWidget& window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QRect last;
-    for (int wait = 0; wait < 100; ++wait) {
-        QTest::qWait(50);
-        const QRect now = window.frameGeometry();
-        if (now == last && now != window.geometry()) break;
-        last = now;
-    }
-    return last;
 }
 
 class OnX : public ::testing::Test {

@@ -1,9 +1,10 @@
 // deltsar-layout-check: plays scenarios through the real widgets and, at every `snap`, checks each shown
 // screen for the faults of layout_faults. With --larger-font it plays them in the game's font one point
 // larger, as a desktop set to a larger font shows them; with --dark in a dark palette; with --lang en in
-// English.
+// English; with --layout docked with the companions inside the main window.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,24 @@ std::string take_language(std::vector<std::string>& args) {
     return code;
 }
 
+// "--layout floating|docked" after the language: the layout of the screens beside the main screen.
+std::optional<ui::qt::WindowLayout> take_layout(std::vector<std::string>& args) {
+    if (args.size() < 2 || args.front() != "--layout") return ui::qt::WindowLayout::floating;
+    const auto layout = ui::qt::layout_named(args[1]);
+    args.erase(args.begin(), args.begin() + 2);
+    return layout;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::string language = take_language(args);
+    const auto layout = take_layout(args);
     const LookOptions look = take_look_options(args);
-    if (args.size() < 2 || !scenario::speak_language(language)) {
-        std::cerr
-            << "usage: deltsar-layout-check [--lang ru|en] [--larger-font] [--dark] SHOTS-DIR FILE...\n";
+    if (args.size() < 2 || !layout || !scenario::speak_language(language)) {
+        std::cerr << "usage: deltsar-layout-check [--lang ru|en] [--layout floating|docked] [--larger-font] "
+                     "[--dark] SHOTS-DIR FILE...\n";
         return 2;
     }
     auto app = scenario::start_widgets(argc, argv);
@@ -57,5 +67,6 @@ int main(int argc, char** argv) {
         true, args[0],
         [](ui::qt::QtBackend& backend) { return std::make_unique<LayoutCheckingPlayer>(backend); },
         language != "ru"};
+    run.layout = *layout;
     return scenario::run_files(std::vector<std::string>(args.begin() + 1, args.end()), run);
 }

@@ -26,9 +26,13 @@ rm -rf "$dir"
 step debootstrap debootstrap --variant=minbase bookworm "$dir" "$mirror" >"$dir.debootstrap.log"
 mount -t proc proc "$dir/proc"
 trap 'umount "$dir/proc"' EXIT
-mkdir -p "$dir/build/deltsar"
-git -C "$root" archive "$commit" | tar -C "$dir/build/deltsar" -xf -
+# The source as `make dist` packs it, and the .orig tarball from it.
+upstream=$(git -C "$root" show "$commit:debian/changelog" | sed -n '1s/.*(\(.*\)-[^-]*).*/\1/p')
+mkdir -p "$dir/build"
+git -C "$root" archive --prefix="deltsar-$upstream/" "$commit" | tar -C "$dir/build" -xf -
+tar -C "$dir/build" --exclude="deltsar-$upstream/debian" -cJf "$dir/build/deltsar_$upstream.orig.tar.xz" \
+    "deltsar-$upstream"
 step build-essential in_chroot apt-get install -y --no-install-recommends build-essential
-step build-dep in_chroot sh -c 'cd /build/deltsar && apt-get build-dep -y --no-install-recommends ./'
-step dpkg-buildpackage in_chroot sh -c 'cd /build/deltsar && dpkg-buildpackage --no-sign -j"$0"' "${JOBS:-$(nproc)}"
+step build-dep in_chroot sh -c 'cd /build/deltsar-* && apt-get build-dep -y --no-install-recommends ./'
+step dpkg-buildpackage in_chroot sh -c 'cd /build/deltsar-* && dpkg-buildpackage --no-sign -j"$0"' "${JOBS:-$(nproc)}"
 ls "$dir"/build/*.deb

@@ -27,21 +27,25 @@ void PlayedGames::note(const std::string& identity) {
         identities_.push_back(identity);
 }
 
+std::optional<std::string> PlayedGames::identity_of(std::string_view number,
+                                                    const std::string& current) const {
+    if (number.empty()) return current;
+    if (number.size() > 3 || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const std::size_t n = std::stoul(std::string(number));
+    return n >= 1 && n <= identities_.size() ? identities_[n - 1] : std::string();
+}
+
 std::string PlayedGames::with_games(std::string text, const std::string& current) const {
     constexpr std::array<std::string_view, 2> kNames{"%GAME", "%AUTOSAVE"};
     for (const std::string_view name : kNames) {
         for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
             const std::size_t end = text.find('%', at + 1);
-            const std::string number =
-                end == std::string::npos ? "x" : text.substr(at + name.size(), end - at - name.size());
-            std::optional<std::string> identity;
-            if (number.empty()) {
-                identity = current;
-            } else if (number.size() <= 3 &&
-                       std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
-                const std::size_t n = std::stoul(number);
-                identity = n >= 1 && n <= identities_.size() ? identities_[n - 1] : std::string();
-            }
+            const auto identity =
+                end == std::string::npos
+                    ? std::nullopt
+                    : identity_of(std::string_view(text).substr(at + name.size(), end - at - name.size()),
+                                  current);
             if (!identity) {
                 at += name.size();
                 continue;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scenario {
@@ -17,6 +19,9 @@ class PlayedGames {
     std::string with_games(std::string text, const std::string& current) const;
 
   private:
+    // The identity a placeholder's number names: the current game's without one, nothing for no number.
+    std::optional<std::string> identity_of(std::string_view number, const std::string& current) const;
+
     std::vector<std::string> identities_;
 };
 

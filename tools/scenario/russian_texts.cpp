@@ -17,12 +17,13 @@ bool gives_texts(const std::string& verb) {
            verb == "pick";
 }
 
-// The fields that show nothing but a player's name (his own, or those of the hall of fame): only the name
-// the game gives a player who typed none is the game's text there.
+// The fields that show nothing but a player's name (his own, the one in a save, or those of the hall of
+// fame): only the name the game gives a player who typed none is the game's text there.
 bool shows_players_name(const ui::Control& control) {
     const std::string& form = control.form().name();
     const std::string& name = control.name();
-    return (form == "Kapitor" && name == "txtname") || (form == "itogiigri" && name == "txtimia") ||
+    return (form == "Kapitor" && name == "txtname") ||
+           ((form == "itogiigri" || form == "savegame") && name == "txtimia") ||
            (form == "zalslavy" && name.starts_with("imia("));
 }
 

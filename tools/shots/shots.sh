@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make shots: plays the tour through the layout check at 100% and 200%, in the light and in a dark
 # palette, in Russian and (under en/) in English, and keeps one picture per screen: the one taken when the
-# screen is first shown. The main
+# screen is first shown; and the one window (under docked/) at 1366×768 and 1920×1080, light and dark, a
+# picture of the whole window at each snap. The main
 # screen stands behind the first screens opened from it and is kept at its own snap. A contact sheet,
 # index.html, shows every screen side by side in all eight looks.
 # Usage: shots.sh LAYOUT-CHECK TOUR OUT-DIR
@@ -52,6 +53,22 @@ for look in "${looks[@]}"; do
   keep_first_shown "$raw/$dir" "$out/$dir"
 done
 
+# The one window, with the companions inside the main window, on a 1366×768 and a 1920×1080 desktop in the
+# light and the dark palette: at each snap the picture of the whole window.
+desktops=$(cd "$(dirname "$0")/../../tests/unit_qt" && pwd)
+one_window_looks=("docked/1366:1366x768:" "docked/1920:1920x1080:" "docked/dark/1366:1366x768:--dark"
+  "docked/dark/1920:1920x1080:--dark")
+for look in "${one_window_looks[@]}"; do
+  IFS=: read -r dir desktop flag <<<"$look"
+  rm -rf "${out:?}/$dir" "$raw/$dir"
+  mkdir -p "$out/$dir"
+  QT_QPA_PLATFORM="offscreen:configfile=$desktops/desktop-$desktop.json" \
+    "$check" --layout docked $flag "$raw/$dir" "$tour" || status=1
+  for snap in "${snaps[@]}"; do
+    [[ -e $raw/$dir/$snap-$main_screen.png ]] && cp "$raw/$dir/$snap-$main_screen.png" "$out/$dir/$snap.png"
+  done
+done
+
 {
   echo '<!DOCTYPE html><html lang="ru"><head><meta charset="utf-8"><title>Дельцарь: экраны</title>'
   echo '<style>body{font-family:sans-serif}td{vertical-align:top;padding:6px}img{display:block}</style></head><body>'
@@ -63,6 +80,17 @@ done
     for look in "${looks[@]}"; do
       dir=${look%%:*}
       echo "<td><a href=\"$dir/$name.png\"><img src=\"$dir/$name.png\" alt=\"$name\"></a></td>"
+    done
+    echo '</tr>'
+  done
+  echo '</table>'
+  echo '<h2>Одно окно</h2><table><tr><th></th><th>1366×768</th><th>1920×1080</th><th>1366×768, тёмная</th><th>1920×1080, тёмная</th></tr>'
+  for name in "${snaps[@]}"; do
+    [[ -e $out/docked/1366/$name.png ]] || continue
+    echo "<tr><th>$name</th>"
+    for look in "${one_window_looks[@]}"; do
+      dir=${look%%:*}
+      echo "<td><a href=\"$dir/$name.png\"><img src=\"$dir/$name.png\" alt=\"$name\" width=\"480\"></a></td>"
     done
     echo '</tr>'
   done

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "ui/files/interrupted.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,6 +35,10 @@ int FileSystemCalls::linkat(int from_folder, const char* from, int to_folder, co
 
 int FileSystemCalls::rename(const char* from, const char* to) {
     return ::rename(from, to);
+}
+
+int FileSystemCalls::rename_noreplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 int FileSystemCalls::unlink(const char* path) {
@@ -70,6 +77,12 @@ FileSystemCalls*& calls_in_use() {
 
 FileSystemCalls& system_calls() {
     return *calls_in_use();
+}
+
+int rename_without_replacing(FileSystemCalls& calls, const char* from, const char* to) {
+    const int renamed = retried([&] { return calls.rename_noreplace(from, to); });
+    if (renamed == 0 || (errno != EINVAL && errno != ENOSYS)) return renamed;
+    return retried([&] { return calls.rename(from, to); });
 }
 
 SystemCallsReplaced::SystemCallsReplaced(FileSystemCalls& calls) : previous_(calls_in_use()) {

@@ -16,6 +16,8 @@ class FileSystemCalls {
     virtual int close(int fd);
     virtual int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags);
     virtual int rename(const char* from, const char* to);
+    // A rename that fails with EEXIST when `to` is there (EINVAL where the file system cannot tell).
+    virtual int rename_noreplace(const char* from, const char* to);
     virtual int unlink(const char* path);
     virtual int stat(const char* path, struct stat* info);
     virtual int lstat(const char* path, struct stat* info);
@@ -27,6 +29,10 @@ class FileSystemCalls {
 
 // The calls in use: the system's own, unless a test has put others in their place.
 FileSystemCalls& system_calls();
+
+// Renames `from` to `to` only while nothing is at `to` (EEXIST otherwise), or, on a file system that
+// cannot tell, as a plain rename.
+int rename_without_replacing(FileSystemCalls& calls, const char* from, const char* to);
 
 // Puts other calls in the place of the system's for as long as it lives.
 class SystemCallsReplaced {

@@ -47,6 +47,8 @@ struct Target {
     mode_t mode = 0666;
     // The place was reached through a link: its folder may be anybody's, and nothing is swept there.
     bool through_link = false;
+    // Nothing was there: whatever turns up there before the rename is not replaced.
+    bool empty = false;
 };
 
 // A name of the game's own: a link in its place is never followed to write. A link that ends at a regular
@@ -54,8 +56,10 @@ struct Target {
 // the player put there is told rather than lost.
 std::optional<WriteFailure> own_target(FileSystemCalls& calls, Target& target) {
     struct stat info {};
-    if (retried([&] { return calls.lstat(target.path.c_str(), &info); }) != 0)
-        return errno == ENOENT ? std::nullopt : std::optional(failed(errno));
+    if (retried([&] { return calls.lstat(target.path.c_str(), &info); }) != 0) {
+        target.empty = errno == ENOENT;
+        return target.empty ? std::nullopt : std::optional(failed(errno));
+    }
     if (!S_ISLNK(info.st_mode)) return refuse_file(calls, target.path, info, target.mode);
     struct stat end {};
     if (retried([&] { return calls.stat(target.path.c_str(), &end); }) != 0 || S_ISREG(end.st_mode))
@@ -72,8 +76,11 @@ std::optional<WriteFailure> chosen_target(FileSystemCalls& calls, Target& target
         retried([&] { return calls.lstat(target.path.c_str(), &info); }) == 0 && S_ISLNK(info.st_mode);
     char real[PATH_MAX];
     if (retried([&] { return calls.realpath(target.path.c_str(), real); })) target.path = real;
-    if (retried([&] { return calls.stat(target.path.c_str(), &info); }) != 0)
+    if (retried([&] { return calls.stat(target.path.c_str(), &info); }) != 0) {
+        // A dangling link is replaced by the new file.
+        target.empty = errno == ENOENT && !target.through_link;
         return errno == ENOENT ? std::nullopt : std::optional(failed(errno));
+    }
     return refuse_file(calls, target.path, info, target.mode);
 }
 
@@ -161,16 +168,24 @@ bool fill(FileSystemCalls& calls, const std::string& folder, std::string_view by
     return !file.name.empty() || give_name(calls, folder, file);
 }
 
+// The new file takes the target's name: over the regular file or the link that was there, or, where
+// nothing was, only while nothing is.
+int rename_over(FileSystemCalls& calls, const Temporary& file, const Target& target) {
+    const char* from = file.name.c_str();
+    const char* to = target.path.c_str();
+    if (!target.empty) return retried([&] { return calls.rename(from, to); });
+    return rename_without_replacing(calls, from, to);
+}
+
 std::optional<WriteFailure> fill_and_rename(FileSystemCalls& calls, const std::string& folder,
-                                            const std::string& target, std::string_view bytes,
-                                            Temporary& file) {
+                                            const Target& target, std::string_view bytes, Temporary& file) {
     bool done = fill(calls, folder, bytes, file);
     int error = errno;
     if (!closed(calls, file.fd) && done) {
         done = false;
         error = errno;
     }
-    if (done && retried([&] { return calls.rename(file.name.c_str(), target.c_str()); }) != 0) {
+    if (done && rename_over(calls, file, target) != 0) {
         done = false;
         error = errno;
     }
@@ -205,6 +220,6 @@ std::optional<WriteFailure> write_file(const std::string& path, std::string_view
     if (!target.through_link) remove_stale_temporaries(folder, calls);
     Temporary file;
     if (auto refused = open_temporary(calls, folder, target.mode, file)) return refused;
-    if (auto failure = fill_and_rename(calls, folder, target.path, bytes, file)) return failure;
+    if (auto failure = fill_and_rename(calls, folder, target, bytes, file)) return failure;
     return sync_folder(calls, folder);
 }

@@ -149,13 +149,13 @@ void QtBackend::open_window(FormWindow& window) {
 void QtBackend::open_floating(FormWindow& window) {
     const bool modal = window.form().in_modal_run();
     window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    // An ordinary window of the game, not a utility window: window managers keep those over the main
-    // window for good. Told before its native window is first mapped.
-    if (!window.form().style().task_bar_entry && !window.testAttribute(Qt::WA_WState_Created))
-        leave_out_of_task_bar(window);
+    const bool made = window.testAttribute(Qt::WA_WState_Created);
     // Placed before its native window is made, so that the window manager is told the place as the
     // program's own even where it is the desktop's corner, which a move of a made window would not change.
     place(window);
+    // An ordinary window of the game, not a utility window: window managers keep those over the main
+    // window for good. Told before its native window is first mapped.
+    if (!window.form().style().task_bar_entry && !made) leave_out_of_task_bar(window);
     // A modal screen stays above the screen that raised it, whatever the window manager's stacking.
     window.winId();
     const QWidget* from = raisers_[&window];
@@ -163,7 +163,9 @@ void QtBackend::open_floating(FormWindow& window) {
         window.windowHandle()->setTransientParent(from && from->isVisible() ? from->window()->windowHandle()
                                                                             : nullptr);
     window.show();
-    if (window.form().name() == main_name_) watch_main_moves(window);
+    if (window.form().name() != main_name_) return;
+    watch_main_moves(window);
+    add_layout_choice(window);
 }
 
 void QtBackend::close_window(FormWindow& window) {
@@ -238,11 +240,27 @@ QPoint frame_to_client(QSize outer, QSize size) {
     return {border, outer.height() - size.height() - border};
 }
 
-// The window put with its frame's corner at `frame_at`. A window's native window may be made before it is
-// first shown (to keep it out of the task bar), and a made window that was never framed takes a move as
-// its own place, a title bar too high; its own rectangle is taken as such by every window manager.
-void put_frame_at(QWidget& window, QPoint frame_at, QSize outer, QSize size) {
+// The window put with its own rectangle where a frame of the given outer size puts it: every window manager
+// takes a window's own rectangle as such.
+void put_client_in(QWidget& window, QPoint frame_at, QSize outer, QSize size) {
     window.setGeometry(QRect(frame_at + frame_to_client(outer, size), size));
+}
+
+// The window put with its frame's corner at `frame_at`. While no frame is known yet (the main window hidden
+// or not yet framed), a window not yet made is put by its frame's corner, and the window manager puts the
+// frame there: put by its own rectangle as if it had no frame, it would have its title bar a title bar
+// higher, above the desktop at its top. A made window that was never framed would take that move as its own
+// place, so it is put by its own rectangle.
+void put_frame_at(QWidget& window, QPoint frame_at, QSize outer, QSize size) {
+    if (outer != size || window.testAttribute(Qt::WA_WState_Created))
+        return put_client_in(window, frame_at, outer, size);
+    window.resize(size);
+    window.move(frame_at);
+}
+
+// The outer size to find room for: while no frame is known, with borders and a usual title bar.
+QSize room_for(QSize outer, QSize size) {
+    return outer == size ? outer + QSize(2, 24) : outer;
 }
 
 QRect free_area(const QWidget* near) {
@@ -268,8 +286,10 @@ void QtBackend::place(FormWindow& window) {
     if (remembered != places_.end()) return put_back(window, remembered->second, outer, room);
     if (!main) return;
     if (main == &window) return window.move(main_home(room));
+    // Its home is kept from the main window's own place whether or not that is framed yet: the same frame
+    // unknown on both sides leaves it where it was.
     const QPoint at = keep_inside(home(window, *main, outer, room), outer, room);
-    put_frame_at(window, at, outer, window.size());
+    put_client_in(window, at, outer, window.size());
     homes_.placed(window.form().name(), at, window.size(), main->pos());
 }
 
@@ -279,17 +299,25 @@ void QtBackend::place(FormWindow& window) {
 void QtBackend::place_modal(FormWindow& window, QSize outer, const QRect& room) {
     const QWidget* over = centre_of(raisers_[&window]);
     if (!over) return;
+    // The frame of the screen that raised it tells the frame while the main window's is not known.
+    if (outer == window.size() && over->isVisible()) outer = outer_size(window, over);
     const auto remembered = places_.find(window.form().name());
     if (window.form().style().resizable && remembered != places_.end()) {
         outer += remembered->second.size() - window.size();
         window.resize(remembered->second.size());
     }
+    const QSize needed = room_for(outer, window.size());
     const QRect raiser = on_desktop(*over);
     if (!window.form().style().beside_raiser)
-        return put_frame_at(window, centre_over(outer, raiser, room), outer, window.size());
+        return put_frame_at(window, centre_over(needed, raiser, room), outer, window.size());
     const auto* screen = dynamic_cast<const FormWindow*>(over);
     const QRect kept = screen ? kept_in_view(*screen) : raiser;
-    put_frame_at(window, place_beside_main(outer, raiser, kept, {}, room), outer, window.size());
+    std::vector<QRect> open;
+    for (const auto& [form, other] : windows_) {
+        if (other != &window && other != over && other->isVisible() && other->isWindow())
+            open.push_back(other->frameGeometry());
+    }
+    put_frame_at(window, place_beside_main(needed, raiser, kept, open, room), outer, window.size());
 }
 
 // The screen's home beside the main window; a screen without one takes the first place clear of the
@@ -311,7 +339,7 @@ void QtBackend::put_back(FormWindow& window, const QRect& client, QSize outer, c
     const QSize size = resizable ? client.size() : window.size();
     outer += size - window.size();
     const QPoint frame_at = keep_inside(client.topLeft() - frame_to_client(outer, size), outer, room);
-    put_frame_at(window, frame_at, outer, size);
+    put_client_in(window, frame_at, outer, size);
 }
 
 QWidget* QtBackend::raiser(const QWidget* except) const {

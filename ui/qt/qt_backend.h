@@ -83,7 +83,7 @@ class QtBackend final : public Backend {
     DockHost& dock_host();
     void save_arrangement() const;
     // The main window moved: every screen at its home beside it moves with it.
-    void follow_main(const FormWindow& main);
+    void follow_main(const FormWindow& main, bool moved);
     void watch_main_moves(FormWindow& main);
     // While the main window is hidden, the companions are put aside with it.
     void put_aside_companions();
@@ -125,6 +125,7 @@ class QtBackend final : public Backend {
     std::vector<const Form*> put_aside_;
     std::unique_ptr<QObject> main_move_watch_;
     QPoint main_at_;
+    bool main_framed_ = false;
     QString layout_choice_text_;
     std::function<void(WindowLayout)> layout_chosen_;
     std::unique_ptr<QObject> input_watch_;

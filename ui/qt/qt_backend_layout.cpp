@@ -2,6 +2,7 @@
 // The two layouts of the screens beside the main screen: each in a window of its own, or all in one
 // window; what each does to open, hide and bring a screen forward, and the change from one to the other.
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,17 +20,17 @@ namespace {
 
 constexpr const char* kArrangementSetting = "windows/panels";
 
-// Tells of every move of the main window.
+// Tells of every event of the main window, and whether it is a move.
 class MoveWatch final : public QObject {
   public:
-    explicit MoveWatch(std::function<void(const FormWindow&)> moved) : moved_(std::move(moved)) {}
+    explicit MoveWatch(std::function<void(const FormWindow&, bool)> seen) : seen_(std::move(seen)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Move) moved_(static_cast<const FormWindow&>(*watched));
+        seen_(static_cast<const FormWindow&>(*watched), event->type() == QEvent::Move);
         return false;
     }
 
   private:
-    std::function<void(const FormWindow&)> moved_;
+    std::function<void(const FormWindow&, bool)> seen_;
 };
 
 }  // namespace
@@ -75,7 +76,13 @@ void QtBackend::hide_window(FormWindow& window, bool discarded) {
         if (window.form().name() == main_name_ && !discarded) put_aside_companions();
         return window.hide();
     }
-    if (window.form().name() != main_name_) return host_->close(window, discarded);
+    if (window.form().name() != main_name_) {
+        // The keyboard goes back to the main screen, as it does to the window that raised a closed window,
+        // not to whatever control comes next in the one window.
+        FormWindow* main = main_window();
+        if (main && window.isAncestorOf(QApplication::focusWidget())) main->focus_as_fresh();
+        return host_->close(window, discarded);
+    }
     // The one window goes with its main screen: the game-over screen stands alone.
     window.hide();
     if (discarded) return host_->release_main(window);
@@ -96,16 +103,28 @@ void QtBackend::save_arrangement() const {
 }
 
 void QtBackend::watch_main_moves(FormWindow& main) {
-    if (!main_move_watch_)
-        main_move_watch_ =
-            std::make_unique<MoveWatch>([this](const FormWindow& moved) { follow_main(moved); });
+    if (!main_move_watch_) {
+        main_move_watch_ = std::make_unique<MoveWatch>(
+            [this](const FormWindow& main, bool moved) { follow_main(main, moved); });
+    }
     main_at_ = main.pos();
+    main_framed_ = false;
     main.installEventFilter(main_move_watch_.get());
 }
 
-// Only the screens still at their home follow; one the player moved stays where he put it.
-void QtBackend::follow_main(const FormWindow& main) {
-    if (main.form().name() != main_name_ || !main.isVisible()) return;
+// Only the screens still at their home follow; one the player moved stays where he put it. The moves of the
+// window manager's framing are none of the player's: the main window is followed from where it stands once
+// it is framed, which any of its events may be the first to show.
+void QtBackend::follow_main(const FormWindow& main, bool moved) {
+    // A window of a main screen gone is no longer the main window, and its screen not to be read.
+    if (&main != main_window() || !main.isVisible()) return;
+    if (main.frameGeometry() == main.geometry()) return;
+    if (!main_framed_) {
+        main_framed_ = true;
+        main_at_ = main.pos();
+        return;
+    }
+    if (!moved) return;
     const QPoint by = main.pos() - main_at_;
     main_at_ = main.pos();
     if (by.isNull()) return;

@@ -132,6 +132,9 @@ std::string QtPlayer::caption(Form& form) {
 
 std::optional<std::string> QtPlayer::snap(const std::string& dir, const std::string& name) {
     QDir().mkpath(qstr(dir));
+    // The panels of the one window as they will be shown: a scroll area shows or hides its bars by a call it
+    // queues for itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     for (Form* form : Program::current().forms()) {
         FormWindow* window = backend_.window_of(*form);
         if (!window || !window->isVisible()) continue;

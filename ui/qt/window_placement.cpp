@@ -71,16 +71,26 @@ bool clear_of(const QRect& place, const std::vector<QRect>& others) {
                         [&](const QRect& other) { return place.intersects(other); });
 }
 
-std::optional<QPoint> first_clear(QSize outer, const std::vector<QPoint>& candidates, const QRect& main,
-                                  const std::vector<QRect>& avoid, const QRect& room) {
+// The places inside the free area on a side of the main window, in the order they are preferred: right,
+// left, then below, each side nearest the main window first.
+std::vector<QRect> places_in_order(QSize outer, const std::vector<QPoint>& candidates, const QRect& main,
+                                   const QRect& room) {
+    std::vector<QRect> places;
     for (Side side : {Side::right, Side::left, Side::below}) {
         std::vector<QPoint> sorted = candidates;
         std::sort(sorted.begin(), sorted.end(),
                   [side, &main](const QPoint& a, const QPoint& b) { return nearer(side, main, a, b); });
         for (const QPoint& at : sorted) {
             const QRect place(at, outer);
-            if (room.contains(place) && on_side(side, place, main) && clear_of(place, avoid)) return at;
+            if (room.contains(place) && on_side(side, place, main)) places.push_back(place);
         }
+    }
+    return places;
+}
+
+std::optional<QPoint> first_clear(const std::vector<QRect>& places, const std::vector<QRect>& avoid) {
+    for (const QRect& place : places) {
+        if (clear_of(place, avoid)) return place.topLeft();
     }
     return std::nullopt;
 }
@@ -106,23 +116,15 @@ bool title_on_another(const QRect& place, const std::vector<QRect>& others) {
 
 // Where the desktop has no room for every screen clear of the others: clear of the main window, over as
 // little of the open screens as may be, and never with its title bar over another's.
-std::optional<QPoint> least_covering(QSize outer, const std::vector<QPoint>& candidates, const QRect& main,
-                                     const std::vector<QRect>& open, const QRect& room) {
+std::optional<QPoint> least_covering(const std::vector<QRect>& places, const std::vector<QRect>& open) {
     std::optional<QPoint> best;
     qint64 least = 0;
-    for (Side side : {Side::right, Side::left, Side::below}) {
-        std::vector<QPoint> sorted = candidates;
-        std::sort(sorted.begin(), sorted.end(),
-                  [side, &main](const QPoint& a, const QPoint& b) { return nearer(side, main, a, b); });
-        for (const QPoint& at : sorted) {
-            const QRect place(at, outer);
-            if (!room.contains(place) || !on_side(side, place, main) || title_on_another(place, open))
-                continue;
-            const qint64 covered = area_covered(place, open);
-            if (!best || covered < least) {
-                best = at;
-                least = covered;
-            }
+    for (const QRect& place : places) {
+        if (title_on_another(place, open)) continue;
+        const qint64 covered = area_covered(place, open);
+        if (!best || covered < least) {
+            best = place.topLeft();
+            least = covered;
         }
     }
     return best;
@@ -137,12 +139,13 @@ QPoint main_home(const QRect& room) {
 QPoint place_beside_main(QSize outer, const QRect& main, const QRect& kept, const std::vector<QRect>& open,
                          const QRect& room) {
     for (const QRect& clear : {main, kept}) {
-        const std::vector<QPoint> candidates = corners(outer, clear, open, room);
+        const std::vector<QRect> places =
+            places_in_order(outer, corners(outer, clear, open, room), clear, room);
         std::vector<QRect> avoid = open;
         avoid.push_back(clear);
-        if (const auto at = first_clear(outer, candidates, clear, avoid, room)) return *at;
-        if (const auto at = least_covering(outer, candidates, clear, open, room)) return *at;
-        if (const auto at = first_clear(outer, candidates, clear, {clear}, room)) return *at;
+        if (const auto at = first_clear(places, avoid)) return *at;
+        if (const auto at = least_covering(places, open)) return *at;
+        if (const auto at = first_clear(places, {clear})) return *at;
     }
     const int step = kCascadeStep * static_cast<int>(open.size() + 1);
     return keep_inside(main.topLeft() + QPoint(step, step), outer, room);
