@@ -76,7 +76,7 @@ void BM_SaveGame(benchmark::State& state) {
     std::filesystem::create_directories(player_save_folder());
     const std::string path = (std::filesystem::path(player_save_folder()) / "bench.dlr").string();
     for (auto _ : state) {
-        if (const auto failure = write_game_files(path, ::game(), NamedBy::player))
+        if (const auto failure = write_game_files(path, ::game()))
             return state.SkipWithError(("the save failed: " + failure->cause).c_str());
     }
 }
