@@ -9,16 +9,11 @@
 #include "game/history.h"
 #include "game/new_game.h"
 #include "game/proverka.h"
+#include "game/save/autosave_names.h"
 #include "game/save/save_file.h"
 #include "game/save/save_path.h"
 #include "game/season_names.h"
 #include "ui/file_names.h"
-
-namespace {
-
-using Row = SavePane::Row;
-
-}  // namespace
 
 const std::array<SavePane::Row, 7> SavePane::kRows{{
     {"txtimia", SAY_LATER("save_pane", "Игрок"), false},
@@ -77,5 +72,9 @@ void SavePane::show_file(const std::string& folder, const std::string& name, boo
     }
     const auto texts = shown_game(s, info);
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->set_text(texts[i]);
-    if (saving) lblfail_->set_caption(words::say("save_pane", "Запись заменит эту игру"));
+    if (saving) {
+        lblfail_->set_caption(words::say("save_pane", "Запись заменит эту игру"));
+    } else if (is_game_autosave(path)) {
+        lblfail_->set_caption(words::say("save_pane", "Автосохранение: загрузка продолжит ту же игру"));
+    }
 }
