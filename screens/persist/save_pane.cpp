@@ -15,12 +15,6 @@
 #include "game/season_names.h"
 #include "ui/file_names.h"
 
-namespace {
-
-using Row = SavePane::Row;
-
-}  // namespace
-
 const std::array<SavePane::Row, 7> SavePane::kRows{{
     {"txtimia", SAY_LATER("save_pane", "Игрок"), false},
     {"txtvozrast", SAY_LATER("save_pane", "Возраст"), true},
