@@ -2,7 +2,8 @@
 // button to the window fully drawn on the X server (its first paint and every paint that sets off), with
 // 10 000 seasons of history behind the game. Every opening is cold: the game is started afresh for each, so
 // that no window of the screen has been built yet. The charts screen's exchange page is timed the same way,
-// from the click on its page to the page drawn, the first time it is shown, at 400 seasons.
+// from the click on its page to the page drawn, the first time it is shown, at 400 seasons, and the charts
+// screen opened again after the player closed it (`grafiki-again`).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -53,6 +54,8 @@ struct Opening {
     const char* screen;
     const char* button;
     void (*call)();
+    // Opened and closed once before, as the player may have in the same session.
+    bool again = false;
 };
 
 const Opening kOpenings[] = {
@@ -62,6 +65,7 @@ const Opening kOpenings[] = {
     {"kazino", "payvhod", "cmdkazino", nullptr},
     {"zdorov", "zdorov", "cmdzdorovie", nullptr},
     {"grafiki", "grafiki", "cmdgrafiki", nullptr},
+    {"grafiki-again", "grafiki", "cmdgrafiki", nullptr, true},
     {"savegame", "savegame", "cmdsave", nullptr},
     {"loadgame", "savegame", "cmdload", nullptr},
     {"help", "help2", "vmdhelp2", nullptr},
@@ -114,6 +118,12 @@ void close_as_player(ui::qt::QtPlayer& player, const std::string& name) {
 void BM_Open(benchmark::State& state, const Opening& opening) {
     for (auto _ : state) {
         FreshGame game(kLongGame, opening.screen);
+        if (opening.again) {
+            game.player().click(*game.main().control(opening.button));
+            settle_until_drawn();
+            close_as_player(game.player(), opening.screen);
+            settle_until_drawn();
+        }
         Clock::time_point clicked;
         bool drawn = false;
         PaintWatch watch([&](QWidget& window) {
