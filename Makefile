@@ -44,14 +44,15 @@ run: configure-game
 	./build/deltsar
 
 # The tests' temporary files go into one folder of their own, removed after the run whatever its outcome, so
-# that nothing of them stays in the system's temporary folder. It is there, not in the build tree, because
-# the tests that give root's rights up for the nobody user's must reach it, which a tree in /root would not
-# let them; open to all like /tmp itself, for the same reason.
+# that nothing of them stays in the system's temporary folder; the build's too, as listing the Qt tests starts
+# Qt, which makes a folder there. It is there, not in the build tree, because the tests that give root's
+# rights up for the nobody user's must reach it, which a tree in /root would not let them; open to all like
+# /tmp itself, for the same reason.
 test: deps
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
-	$(CMAKE_BUILD) build-test -j $(JOBS)
-	@tmp=$$(mktemp -d -t deltsar-tests-XXXXXX) && chmod 1777 "$$tmp" && \
-	  (cd build-test && TMPDIR="$$tmp" $(PLANTED_HOME) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
+	@tmp=$$(mktemp -d -t deltsar-tests-XXXXXX) && chmod 1777 "$$tmp" && export TMPDIR="$$tmp" && \
+	  ( set -x; cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON && \
+	    $(CMAKE_BUILD) build-test -j $(JOBS) && \
+	    cd build-test && $(PLANTED_HOME) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) ); \
 	  status=$$?; rm -rf "$$tmp"; exit $$status
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a

@@ -55,8 +55,9 @@ void SavePane::show_file(const std::string& folder, const std::string& name, boo
     lblfail_->set_caption("");
     if (name.empty()) return;
     const std::string path = save_path(keyboard_letters(), folder, name);
+    // A link in the folder is there, whatever it leads to: the reader tells what is wrong with it.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::lstat(path.c_str(), &info) != 0) {
         lblfail_->set_caption(
             saving ? words::say("save_pane", "Такого файла ещё нет: игра запишется в новый файл")
                    : words::say("save_pane", "Файла %1 нет в папке %2")
@@ -70,6 +71,7 @@ void SavePane::show_file(const std::string& folder, const std::string& name, boo
         lblfail_->set_caption(words::say("save_pane", "Это не записанная игра: %1").arg(*problem));
         return;
     }
+    ::stat(path.c_str(), &info);
     const auto texts = shown_game(s, info);
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->set_text(texts[i]);
     if (saving) {

@@ -49,10 +49,9 @@ void cover(std::vector<Extent>& columns, double left, QPointF a, QPointF b) {
     }
 }
 
-// The band a dense line's segments cover, widened by the pen, a device pixel column at a time: each column's
-// whole pixels from its highest point to its lowest in `whole`, the pixels its ends only partly cover in
-// `ends`.
-void band(const QPolygonF& points, double left, double width, double half_pen, double pixel, Band& drawn) {
+// The band a dense line's segments cover, widened by the pen: one upright stroke a device pixel wide for each
+// device pixel column, from the column's highest point to its lowest.
+QList<QLineF> band(const QPolygonF& points, double left, double width, double half_pen, double pixel) {
     std::vector<Extent> columns(static_cast<std::size_t>(std::max(1.0, std::ceil(width / pixel))));
     QPolygonF in_pixels(points);
     for (QPointF& at : in_pixels) at.setX((at.x() - left) / pixel);
@@ -60,6 +59,8 @@ void band(const QPolygonF& points, double left, double width, double half_pen, d
         cover(columns, 0, in_pixels[p > 0 ? p - 1 : 0], in_pixels[p]);
     // The pen reaches this many columns to either side of its line.
     const auto reach = static_cast<std::size_t>(std::max(0.0, std::ceil(half_pen / pixel - 0.5)));
+    QList<QLineF> strokes;
+    strokes.reserve(static_cast<qsizetype>(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         Extent covered;
         for (std::size_t n = c > reach ? c - reach : 0; n <= std::min(columns.size() - 1, c + reach); ++n) {
@@ -68,22 +69,10 @@ void band(const QPolygonF& points, double left, double width, double half_pen, d
             covered.take(columns[n].bottom);
         }
         if (covered.empty()) continue;
-        const double x = left + static_cast<double>(c) * pixel;
-        const double top = covered.top - half_pen;
-        const double bottom = covered.bottom + half_pen;
-        const double inner_top = std::ceil(top / pixel) * pixel;
-        const double inner_bottom = std::floor(bottom / pixel) * pixel;
-        const auto end = [&](double row, double covered) {
-            drawn.end(QRectF(x, row, pixel, pixel), covered / pixel);
-        };
-        if (inner_bottom <= inner_top) {
-            end(std::floor(top / pixel) * pixel, bottom - top);
-            continue;
-        }
-        drawn.whole.append(QRectF(x, inner_top, pixel, inner_bottom - inner_top));
-        if (top < inner_top) end(inner_top - pixel, inner_top - top);
-        if (bottom > inner_bottom) end(inner_bottom, bottom - inner_bottom);
+        const double x = left + (static_cast<double>(c) + 0.5) * pixel;
+        strokes.append(QLineF(x, covered.top - half_pen, x, covered.bottom + half_pen));
     }
+    return strokes;
 }
 
 }  // namespace
@@ -120,9 +109,8 @@ void LineLayer::lay_out(const QAbstractAxis& x, const QAbstractAxis& y, double p
         if (static_cast<double>(values.size()) > plot_.width()) {
             // Whole device pixels, so that the strokes of neighbouring columns neither overlap nor part.
             const double left = std::floor(plot_.left() * pixel_ratio) / pixel_ratio;
-            drawn.banded = true;
-            band(drawn.points, left, plot_.right() - left, lines_[i]->pen().widthF() / 2, 1 / pixel_ratio,
-                 drawn.band);
+            drawn.band = band(drawn.points, left, plot_.right() - left, lines_[i]->pen().widthF() / 2,
+                              1 / pixel_ratio);
             continue;
         }
         drawn.segments.reserve(values.size());
@@ -146,24 +134,15 @@ void LineLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         const Drawn& drawn = drawn_[i];
         if (!line.isVisible()) continue;
         const QPen pen = line.pen();
-        if (!drawn.banded) {
+        if (drawn.band.isEmpty()) {
             painter->setPen(pen);
             painter->drawLines(drawn.segments);
         } else {
-            // Every pixel is filled whole, the painter's quickest way, a pixel at a column's end in the
-            // line's colour as far as the line covers it.
-            painter->setPen(Qt::NoPen);
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            QColor colour = pen.color();
-            const double alpha = colour.alphaF();
-            painter->setBrush(colour);
-            painter->drawRects(drawn.band.whole);
-            for (std::size_t level = 0; level < drawn.band.ends.size(); ++level) {
-                colour.setAlphaF(static_cast<float>(alpha * static_cast<double>(level + 1) / Band::kLevels));
-                painter->setBrush(colour);
-                painter->drawRects(drawn.band.ends[level]);
-            }
-            painter->setRenderHint(QPainter::Antialiasing);
+            // Thin upright strokes take the painter's quick way, which a wide pen's segments do not.
+            QPen stroke(pen.color(), 1, Qt::SolidLine, Qt::FlatCap);
+            stroke.setCosmetic(true);
+            painter->setPen(stroke);
+            painter->drawLines(drawn.band);
         }
         if (!line.pointsVisible()) continue;
         const double dot = pen.width() * 1.5;

@@ -3,10 +3,6 @@
 
 #include <QGraphicsItem>
 #include <QPolygonF>
-#include <QRectF>
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <vector>
 
 class QChart;
@@ -15,21 +11,6 @@ class QValueAxis;
 class QAbstractAxis;
 
 namespace ui::qt {
-
-// What a dense line covers, column by column of device pixels: the pixels it covers whole, and the pixels at
-// each column's ends it covers in part.
-struct Band {
-    // How finely a pixel's share is told.
-    static constexpr std::size_t kLevels = 8;
-    QList<QRectF> whole;
-    std::array<QList<QRectF>, kLevels> ends;
-    // A pixel of which the line covers the share `covered` (0 to 1).
-    void end(const QRectF& pixel, double covered) {
-        const auto level =
-            static_cast<std::size_t>(std::clamp(std::lround(covered * kLevels), 1L, long{kLevels}));
-        ends[level - 1].append(pixel);
-    }
-};
 
 // The chart's lines, painted from polylines kept in the plot's pixels. The chart library's own line items
 // stroke every segment of a line apart, and do so for the whole chart whenever a point is added: at ten
@@ -60,8 +41,7 @@ class LineLayer final : public QGraphicsItem {
     // across as its segments, a denser one as the band it fills, column by column.
     struct Drawn {
         QList<QLineF> segments;
-        bool banded = false;
-        Band band;
+        QList<QLineF> band;
         QPolygonF points;
     };
     std::vector<Drawn> drawn_;
