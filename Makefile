@@ -21,13 +21,15 @@ PLANTED_HOME := HOME=$(PLANTED) XDG_DATA_HOME=$(PLANTED)/.local/share XDG_CONFIG
 # As many build jobs as `make -j N` (or MAKEFLAGS) gives, all the cores without a number; JOBS=N overrides.
 # Make only tells its -j to the recipes, so JOBS is read there.
 JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
+# The build's own make takes JOBS alone, not this make's job slots, which it could not reach.
+CMAKE_BUILD := MAKEFLAGS= cmake --build
 # The targets run one after another whatever -j says: the packages go in before anything is configured.
 .NOTPARALLEL:
 
 .PHONY: all configure configure-game run test shots translations package dist soak bench fuzz deps clean
 
 all: configure
-	cmake --build build -j $(JOBS)
+	$(CMAKE_BUILD) build -j $(JOBS)
 
 configure: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELTSAR_GAME_ONLY=OFF
@@ -38,18 +40,19 @@ configure-game: deps
 
 # Only what the game needs is built before it starts.
 run: configure-game
-	cmake --build build -j $(JOBS) --target deltsar deltsar-charts
+	$(CMAKE_BUILD) build -j $(JOBS) --target deltsar deltsar-charts
 	./build/deltsar
 
 # The tests' temporary files go into one folder of their own, removed after the run whatever its outcome, so
-# that nothing of them stays in the system's temporary folder. It is there, not in the build tree, because
-# the tests that give root's rights up for the nobody user's must reach it, which a tree in /root would not
-# let them; open to all like /tmp itself, for the same reason.
+# that nothing of them stays in the system's temporary folder; the build's too, as listing the Qt tests starts
+# Qt, which makes a folder there. It is there, not in the build tree, because the tests that give root's
+# rights up for the nobody user's must reach it, which a tree in /root would not let them; open to all like
+# /tmp itself, for the same reason.
 test: deps
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON
-	cmake --build build-test -j $(JOBS)
-	@tmp=$$(mktemp -d -t deltsar-tests-XXXXXX) && chmod 1777 "$$tmp" && \
-	  (cd build-test && TMPDIR="$$tmp" $(PLANTED_HOME) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
+	@tmp=$$(mktemp -d -t deltsar-tests-XXXXXX) && chmod 1777 "$$tmp" && export TMPDIR="$$tmp" && \
+	  ( set -x; cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELTSAR_SANITIZE=ON && \
+	    $(CMAKE_BUILD) build-test -j $(JOBS) && \
+	    cd build-test && $(PLANTED_HOME) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) ); \
 	  status=$$?; rm -rf "$$tmp"; exit $$status
 
 # One picture of every screen of the tour, at 100% and 200%, in the light palette (build/shots/1, 2) and a
@@ -60,7 +63,7 @@ shots: deps all
 
 # The English catalogue gathered afresh from the game's sources: translations/deltsar_en.ts.
 translations: configure-game
-	cmake --build build --target update_translations
+	$(CMAKE_BUILD) build --target update_translations
 
 # The benchmarks' table, their ratios against their floors and their figures against their targets, from an
 # optimised build.
@@ -79,7 +82,7 @@ FUZZ_SECONDS ?= 60
 fuzz: PACKAGES += clang libclang-rt-14-dev
 fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELTSAR_FUZZ=ON -DDELTSAR_FUZZ_SECONDS=$(FUZZ_SECONDS)
-	cmake --build build-fuzz -j $(JOBS) --target fuzz
+	$(CMAKE_BUILD) build-fuzz -j $(JOBS) --target fuzz
 
 # The Debian package, built by Debian's own tools from a copy of the sources: build/package/*.deb beside the
 # source package.

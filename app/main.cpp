@@ -27,8 +27,6 @@ namespace {
 
 constexpr const char* kLanguageSetting = "language";
 constexpr const char* kLayoutSetting = "windows/layout";
-// What two windows' frames add to their screens side by side: borders left and right, a title bar above.
-constexpr QSize kTwoFrames{24, 32};
 
 // Chosen before the command line is answered, so that its answers speak the player's language.
 Language speak_chosen_language(const std::optional<std::string>& given) {
@@ -46,9 +44,9 @@ Language speak_chosen_language(const std::optional<std::string>& given) {
 void lay_out_windows(ui::qt::QtBackend& backend) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const ui::Size needed = Kapitor::side_by_side();
-    backend.use_layout(ui::qt::choose_layout(
-        ui::read_setting(kLayoutSetting), QGuiApplication::platformName(),
-        screen ? screen->availableGeometry() : QRect(), QSize(needed.w, needed.h) + kTwoFrames));
+    backend.use_layout(
+        ui::qt::choose_layout(ui::read_setting(kLayoutSetting), QGuiApplication::platformName(),
+                              screen ? screen->availableGeometry() : QRect(), QSize(needed.w, needed.h)));
     backend.offer_layout_choice(QString::fromStdString(words::say("main", "Все экраны в одном окне").str()),
                                 [](ui::qt::WindowLayout chosen) {
                                     ui::write_setting(kLayoutSetting,

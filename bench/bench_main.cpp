@@ -1,11 +1,10 @@
-// make bench: the benchmarks' table, then each ratio against its floor and its target.
+// make bench: the benchmarks' table, then each figure against its target.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,16 +17,17 @@
 
 namespace {
 
-// Keeps the median time per iteration of every benchmark for the ratios; colours only a terminal.
-class RatioReporter final : public benchmark::ConsoleReporter {
+// Keeps the median time per iteration of every benchmark, by its name and argument ("BM_SeasonWindow/400").
+class FigureReporter final : public benchmark::ConsoleReporter {
   public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+    FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.aggregate_name != "median") continue;
-            seconds[run.run_name.function_name] =
+            const std::string& args = run.run_name.args;
+            seconds[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
@@ -39,25 +39,25 @@ constexpr const char* kOpenPrefix = "BM_Open/";
 // Enough interleaved starts for a steady median on a shared machine, few enough for a quick bench.
 constexpr int kStarts = 21;
 
+// A frame at 60 Hz: what happens within it is felt as at once.
+constexpr double kFrameMs = 16.7;
+
 // `NAME: VALUE (target T)`, green when the target is met and red when not, on a terminal only.
-void print_figure(const char* name, double value, double target, const char* format = "%.2f") {
+void print_figure(const std::string& name, double value, double target) {
     const bool met = value <= target;
     const bool colour = isatty(STDOUT_FILENO);
-    std::printf("%s%s: ", colour ? (met ? "\033[32m" : "\033[31m") : "", name);
-    std::printf(format, value);
-    std::printf(" (target %g)%s\n", target, colour ? "\033[0m" : "");
+    std::printf("%s%s: %.2f (target %g)%s\n", colour ? (met ? "\033[32m" : "\033[31m") : "", name.c_str(),
+                value, target, colour ? "\033[0m" : "");
 }
 
-// The game autosaves every season, syncing its files: the bench's seasons and starts keep theirs in memory
-// where the machine has a memory file system, so that the disc does not decide the figures, else in the
-// build tree. Returns the folder made in memory, to be removed at the end.
-std::string keep_files_out_of_the_way() {
-    std::string memory = "/dev/shm/deltsar-bench-XXXXXX";
-    const bool in_memory = std::filesystem::is_directory("/dev/shm") && mkdtemp(memory.data());
-    const std::string home = in_memory ? memory : own_directory() + "/bench-home";
+// The game autosaves every season and syncs its files: the bench keeps its player folders on the machine's
+// disk, in the build tree, as a player's are on his. A fresh folder each run, removed at the end.
+std::string player_folders_on_disk() {
+    const std::string home = own_directory() + "/bench-home";
+    std::filesystem::remove_all(home);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    return in_memory ? memory : std::string();
+    return home;
 }
 
 // The game's side and the floor's side of a ratio alternate, so that a burst of load meets both.
@@ -68,58 +68,86 @@ std::vector<char*> interleaved(int argc, char** argv) {
     return args;
 }
 
-void print_startups(const char* where, const StartupFigures& start) {
-    std::printf("%s: start-up to the first window painted, median of %d: game %.1f ms, floor %.1f ms\n",
-                where, kStarts, start.game_seconds * 1e3, start.floor_seconds * 1e3);
-    std::printf("%s: peak memory, median of %d: game %ld KiB at its main screen, floor %ld KiB\n", where,
-                kStarts, start.game_peak_kib, start.floor_peak_kib);
+// The in-process windows are real windows on the private X server, framed by its window manager; without
+// one they are drawn offscreen, and the figures say so.
+void show_windows_on(const XServer& x_server) {
+    if (x_server.display().empty()) {
+        std::printf("no X server: the windows are drawn offscreen\n");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", x_server.display().c_str());
 }
 
-double memory_ratio(const StartupFigures& start) {
-    return static_cast<double>(start.game_peak_kib) / static_cast<double>(start.floor_peak_kib);
+class Figures {
+  public:
+    explicit Figures(const FigureReporter& reporter) : seconds_(reporter.seconds) {}
+
+    bool has(const std::string& name) const { return seconds_.count(name) > 0; }
+    double ms(const std::string& name) const { return seconds_.at(name) * 1e3; }
+    // A figure whose benchmarks a filter left out is not printed.
+    void ratio(const char* figure, const std::string& game, const std::string& floor, double target) const {
+        if (has(game) && has(floor)) print_figure(figure, seconds_.at(game) / seconds_.at(floor), target);
+    }
+    void milliseconds(const std::string& figure, const std::string& benchmark, double target) const {
+        if (has(benchmark)) print_figure(figure, ms(benchmark), target);
+    }
+    void extra(const char* figure, const std::string& with, const std::string& without, double target) const {
+        if (has(with) && has(without)) print_figure(figure, ms(with) - ms(without), target);
+    }
+    const std::map<std::string, double>& all() const { return seconds_; }
+
+  private:
+    const std::map<std::string, double>& seconds_;
+};
+
+void print_figures(const Figures& figures, const StartupFigures& start) {
+    figures.ratio("season-turn-vs-fair-floor", "BM_SeasonTurn", "BM_SeasonFairFloor", 2.5);
+    figures.ratio("season-window-vs-fair-floor", "BM_SeasonWindow/400", "BM_SeasonWindowFloor", 1.15);
+    if (start.floor_seconds > 0) {
+        print_figure("startup-x-vs-fair-floor", start.game_seconds / start.floor_seconds, 1.10);
+        print_figure("memory-x-vs-fair-floor",
+                     static_cast<double>(start.game_peak_kib) / static_cast<double>(start.floor_peak_kib),
+                     1.05);
+    }
+    figures.ratio("season-window-10000-vs-10-seasons", "BM_SeasonWindow/10000", "BM_SeasonWindow/10", 1.1);
+    figures.milliseconds("autosave-10000-seasons-ms", "BM_Autosave/10000", 1);
+    figures.milliseconds("save-10000-seasons-ms", "BM_SaveGame/10000", kFrameMs);
+    figures.milliseconds("open-grafiki-cold-10000-ms", "BM_Open/grafiki", kFrameMs);
+    figures.milliseconds("page-birja-cold-400-ms", "BM_PageBirjaCold/400", kFrameMs);
+    figures.extra("season-with-charts-open-10000-ms", "BM_SeasonWindowChartsOpen/10000",
+                  "BM_SeasonWindow/10000", 2);
+    for (const auto& [name, seconds] : figures.all()) {
+        if (name.rfind(kOpenPrefix, 0) != 0) continue;
+        figures.milliseconds("open-" + name.substr(std::string(kOpenPrefix).size()) + "-ms", name, kFrameMs);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string memory_home = keep_files_out_of_the_way();
+    const std::string home = player_folders_on_disk();
     std::vector<char*> args = interleaved(argc, argv);
     int arg_count = static_cast<int>(args.size());
     benchmark::Initialize(&arg_count, args.data());
-    // The in-process windows are real widgets, drawn offscreen as in the tests.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const XServer x_server;
+    show_windows_on(x_server);
     QApplication app(arg_count, args.data());
     ui::qt::use_game_font();
-    RatioReporter reporter;
+    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // A ratio whose benchmarks a filter left out is not printed.
-    auto print_ratio = [&](const char* name, const char* game, const char* floor, double target) {
-        if (!reporter.seconds.count(game) || !reporter.seconds.count(floor)) return;
-        print_figure(name, reporter.seconds[game] / reporter.seconds[floor], target);
-    };
-    auto print_milliseconds = [&](const char* name, const char* benchmark, double target) {
-        if (reporter.seconds.count(benchmark)) print_figure(name, reporter.seconds[benchmark] * 1e3, target);
-    };
-    const StartupFigures offscreen = compare_startups(kStarts, "");
-    print_startups("offscreen", offscreen);
-    const XServer x_server;
-    const StartupFigures under_x = compare_startups(kStarts, x_server.display());
-    print_startups(("under X " + x_server.display()).c_str(), under_x);
-    print_ratio("season-turn-vs-floor", "BM_SeasonTurn", "BM_SeasonFloor", 3);
-    print_ratio("season-window-vs-floor", "BM_SeasonWindow", "BM_SeasonWindowFloor", 1.3);
-    print_figure("startup-x-vs-bare-qt", under_x.game_seconds / under_x.floor_seconds, 1.15);
-    print_figure("memory-x-vs-bare-qt", memory_ratio(under_x), 1.1);
-    print_figure("startup-vs-bare-qt", offscreen.game_seconds / offscreen.floor_seconds, 1.15);
-    print_figure("memory-vs-bare-qt", memory_ratio(offscreen), 1.15);
-    print_milliseconds("charts-10000-seasons-ms", "BM_OpenCharts", 40);
-    print_milliseconds("season-with-charts-open-ms", "BM_SeasonWithChartsOpen", 2);
-    // A frame at 60 Hz: an opening within it is felt as at once.
-    for (const auto& [name, seconds] : reporter.seconds) {
-        if (name.rfind(kOpenPrefix, 0) != 0) continue;
-        const std::string figure = "open-" + name.substr(std::string(kOpenPrefix).size()) + "-ms";
-        print_figure(figure.c_str(), seconds * 1e3, 16.7);
+    StartupFigures start;
+    if (!x_server.display().empty()) {
+        start = compare_startups(kStarts, x_server.display());
+        std::printf(
+            "under X %s, to the main screen, median of %d: game %.1f ms and %ld KiB, fair floor %.1f ms and "
+            "%ld KiB\n",
+            x_server.display().c_str(), kStarts, start.game_seconds * 1e3, start.game_peak_kib,
+            start.floor_seconds * 1e3, start.floor_peak_kib);
     }
+    print_figures(Figures(reporter), start);
     benchmark::Shutdown();
-    if (!memory_home.empty()) std::filesystem::remove_all(memory_home);
+    std::filesystem::remove_all(home);
     return 0;
 }

@@ -49,6 +49,8 @@ ProcessRun run_until_painted(const std::string& path, const std::string& until, 
         if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
         setenv("LD_PRELOAD", hook.c_str(), 1);
+        // A Russian desktop, whose questions and buttons the hook answers by their Russian texts.
+        setenv("LANGUAGE", "ru", 1);
         setenv("DELTSAR_BENCH_UNTIL", until.c_str(), 1);
         setenv("DELTSAR_BENCH_PEAK_FILE", peak_file.c_str(), 1);
         // The offscreen platform's notes about the window features it lacks would fill the table.

@@ -1,6 +1,6 @@
 // One whole season turn in the headless backend as a player plays it, the generator reseeded from the clock
-// where the game reseeds it, against its floor: the same draws, reseeds, roundings and arithmetic without
-// any screen.
+// where the game reseeds it, against its fair floor: the same draws, reseeds, roundings and arithmetic, the
+// texts the season shows (the report's lines and the panel's figures) and its snapshot, without any screen.
 #include <benchmark/benchmark.h>
 
 #include "app/season_play.h"
@@ -47,17 +47,22 @@ void BM_SeasonTurn(benchmark::State& state) {
     ui::Program::begin(backend);
 }
 
-void BM_SeasonFloor(benchmark::State& state) {
+void BM_SeasonFairFloor(benchmark::State& state) {
     RandomSource random;
     GameState s = start_values(GameState{});
+    std::vector<std::string> texts;
+    Snapshots kept;
     for (auto _ : state) {
         keep_alive(s);
+        if (kept.size() >= kLongestLife) kept.clear();
         turn_floor(s, random);
+        shown_season_floor(s, texts, kept);
         benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(texts);
     }
 }
 
 }  // namespace
 
 BENCHMARK(BM_SeasonTurn)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SeasonFloor)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeasonFairFloor)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,8 +1,13 @@
-// The season as a player feels it, through real widgets: the click on "Конец сезона", the report shown
-// and painted, the click on "OK" and the main screen brought up to date; against its floor, a bare Qt
-// dialog of nine text lines and a button, kept from season to season like the report's window, shown,
-// painted and closed the same way, and a main window of the game's size brought up to date.
+// The season as a player feels it, through real windows: the click on "Конец сезона", the report shown
+// and painted, the click on "OK", the main screen brought up to date and the season's autosave, with 10,
+// 400, 4 000 or 10 000 seasons of history behind the game, and once more with the charts screen open.
+// Against its fair floor: a bare Qt dialog of nine text lines and a button, kept from season to season like
+// the report's window, shown, painted and closed the same way, a main window of the game's size brought up
+// to date, and the least durable autosave there is: the 1.1 KB save written and one row appended to the
+// history, synced.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -10,12 +15,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "bench/keep_alive.h"
+#include "bench/long_history.h"
 #include "bench/paint_watch.h"
+#include "screens/info/grafiki.h"
 #include "screens/module1.h"
+#include "screens/persist/autosave.h"
+#include "screens/persist/player_folders.h"
 #include "ui/automation.h"
 #include "ui/program.h"
 #include "ui/qt/form_window.h"
@@ -57,7 +68,7 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-void BM_SeasonWindow(benchmark::State& state) {
+void play_seasons(benchmark::State& state, bool charts_open) {
     PaintWatch watch;
     ReportReader reader(watch);
     ui::qt::QtBackend backend(&reader);
@@ -65,17 +76,39 @@ void BM_SeasonWindow(benchmark::State& state) {
     reader.plays_on(backend, player);
     reset_module1();
     module1().random.make_repeatable(1);
+    autosave_in_background(true);
     ui::Program::begin(backend);
     start_program();
+    long_history(static_cast<int>(state.range(0)));
+    if (charts_open) open_grafiki();
     settle();
     ui::Control& end_turn = *ui::Program::current().find("Kapitor")->control("cmdendturn");
+    // The first autosave of a history the game has not written yet writes it whole, as after a load.
+    player.click(end_turn);
+    settle();
+    finish_autosaves();
     for (auto _ : state) {
+        // A player reads the report and the main screen for longer than the last autosave takes to reach
+        // the disk: the next season never waits for it.
+        state.PauseTiming();
+        finish_autosaves();
         keep_alive(game());
+        state.ResumeTiming();
         player.click(end_turn);
         settle();
     }
+    finish_autosaves();
+    autosave_in_background(false);
     ui::Program::begin(backend);
     settle();
+}
+
+void BM_SeasonWindow(benchmark::State& state) {
+    play_seasons(state, false);
+}
+
+void BM_SeasonWindowChartsOpen(benchmark::State& state) {
+    play_seasons(state, true);
 }
 
 constexpr const char* kLine = "Весна 1999 года: доход, расходы и новости сезона";
@@ -104,9 +137,41 @@ struct FloorWindows {
     }
 };
 
+// The least durable autosave: the save rewritten in place, unsynced, and one row appended to the history
+// and synced, in the player's data folder on the machine's disk as the game's are.
+class FloorAutosave {
+  public:
+    FloorAutosave() {
+        const std::filesystem::path folder = std::filesystem::path(autosave_folder()) / "floor";
+        std::filesystem::create_directories(folder);
+        save_path_ = (folder / "floor.dlr").string();
+        history_ =
+            open((folder / "floor.dlr.history").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+    }
+    ~FloorAutosave() { close(history_); }
+    FloorAutosave(const FloorAutosave&) = delete;
+    FloorAutosave& operator=(const FloorAutosave&) = delete;
+
+    void write() {
+        const int save = open(save_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool whole = save >= 0 && ::write(save, save_.data(), save_.size()) == ssize_t(save_.size());
+        if (save >= 0) close(save);
+        const bool appended = ::write(history_, row_.data(), row_.size()) == ssize_t(row_.size());
+        if (!whole || !appended || fdatasync(history_) != 0)
+            throw std::runtime_error("the floor's autosave failed");
+    }
+
+  private:
+    std::string save_path_;
+    int history_ = -1;
+    const std::string save_ = std::string(1100, 'x');
+    const std::string row_ = std::string(250, '1') + "\n";
+};
+
 void BM_SeasonWindowFloor(benchmark::State& state) {
     PaintWatch watch;
     FloorWindows windows;
+    FloorAutosave autosave;
     settle();
     int season = 0;
     for (auto _ : state) {
@@ -114,11 +179,34 @@ void BM_SeasonWindowFloor(benchmark::State& state) {
         windows.report.exec();
         ++season;
         for (QLineEdit* figure : windows.figures) figure->setText(QString::number(season * 1000 + 1));
+        autosave.write();
         settle();
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_SeasonWindow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SeasonWindowFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The lengths of history the figures are given at: a short game, a life, and two very long games.
+BENCHMARK(BM_SeasonWindow)
+    ->Arg(10)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(40)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeasonWindowChartsOpen)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(40)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeasonWindowFloor)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(40)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);

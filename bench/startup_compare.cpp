@@ -22,11 +22,12 @@ StartupFigures compare_startups(int runs, const std::string& display) {
     std::vector<double> game_seconds, floor_seconds;
     std::vector<long> game_kib, floor_kib;
     for (int i = 0; i < runs; ++i) {
-        game_seconds.push_back(run_until_painted(game, "first-paint", display).seconds);
-        const ProcessRun bare_run = run_until_painted(bare, "first-paint", display);
-        floor_seconds.push_back(bare_run.seconds);
-        floor_kib.push_back(bare_run.peak_kib);
-        game_kib.push_back(run_until_painted(game, "main-screen", display).peak_kib);
+        const ProcessRun game_run = run_until_painted(game, "main-screen", display);
+        const ProcessRun floor_run = run_until_painted(bare, "main-screen", display);
+        game_seconds.push_back(game_run.seconds);
+        game_kib.push_back(game_run.peak_kib);
+        floor_seconds.push_back(floor_run.seconds);
+        floor_kib.push_back(floor_run.peak_kib);
     }
     return {median(game_seconds), median(floor_seconds), median(game_kib), median(floor_kib)};
 }

@@ -11,7 +11,7 @@ struct StartupFigures {
     long floor_peak_kib = 0;
 };
 
-// Time to the first window painted (the game's first question, the floor's window) and the peak memory
-// up to the window a player plays in (the game's main screen, the floor's window).
+// Time and peak memory from the start to the main screen painted, the three questions of the start
+// answered on the way (the game's, and the fair floor's own).
 // An empty `display` starts them offscreen, ":N" on that X server.
 StartupFigures compare_startups(int runs, const std::string& display);

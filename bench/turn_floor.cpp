@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "base/number_text.h"
+#include "base/say.h"
+
 namespace {
 
 i16 die(RandomSource& random, double size) {
@@ -75,4 +78,17 @@ void turn_floor(GameState& s, RandomSource& random) {
     s.kredit = saturate_round<i32>(s.kredit + s.kredit * 5.0 / 100);
     s.procenti = saturate_round<i32>(s.bank * 5.0 / 100);
     s.sostoianie = saturate<i32>(std::int64_t{s.nedvizimost} + s.nalichnie + s.bank);
+}
+
+void shown_season_floor(const GameState& s, std::vector<std::string>& texts, Snapshots& kept) {
+    texts.clear();
+    const std::array<i32, 9> report{s.dohod,  s.rashod,      s.nalichnie,  s.bank,   s.procenti,
+                                    s.kredit, s.nedvizimost, s.sostoianie, s.rabocii};
+    for (const i32 figure : report)
+        texts.push_back(words::say("bench", "За сезон: %1 долларов").arg(base::number_text(figure)).str());
+    const std::array<i32, 13> panel{s.vozrast, s.nalichnie, s.nedvizimost, s.bank,   s.procenti,
+                                    s.kredit,  s.rabocii,   s.sostoianie,  s.rashod, s.dohod,
+                                    s.god,     s.sezon,     s.sloznost};
+    for (const i32 figure : panel) texts.push_back(base::number_text(figure));
+    kept.push_back(take_snapshot(s, s.bookings));
 }

@@ -27,11 +27,14 @@ header_for() {
     esac
 }
 
-# Where the line goes: after a first line that must stay first.
+# Where the line goes: after a first line that must stay first. The runner's failing scripts name the line
+# they fail at in their first line: theirs goes last, so that no line moves.
 insert() {
     local file=$1 header=$2 first
     first=$(head -n 1 "$file")
-    if [[ $first == '#!'* || $first == '<?xml'* || $first == '.\" -*-'* ]]; then
+    if [[ $file == tests/runner/*.scn && $file != tests/runner/*/* ]]; then
+        { cat "$file"; printf '%s\n' "$header"; } >"$file.spdx"
+    elif [[ $first == '#!'* || $first == '<?xml'* || $first == '.\" -*-'* ]]; then
         { printf '%s\n%s\n' "$first" "$header"; tail -n +2 "$file"; } >"$file.spdx"
     else
         { printf '%s\n' "$header"; cat "$file"; } >"$file.spdx"
@@ -46,7 +49,8 @@ for file in "${files[@]}"; do
     [ -f "$file" ] || continue
     header=$(header_for "$file")
     [ -n "$header" ] || continue
-    head -n 3 "$file" | grep -q "$marker:" && continue
+    ends=$(head -n 3 "$file"; tail -n 1 "$file")
+    [[ $ends == *"$marker:"* ]] && continue
     missing=$((missing + 1))
     if $check; then echo "no SPDX line: $file"; else insert "$file" "$header"; fi
 done

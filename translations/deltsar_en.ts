@@ -2480,6 +2480,10 @@ under the GPL-3.0-or-later licence. It comes with no warranty at all.</translati
         <source>Запись заменит эту игру</source>
         <translation>Saving replaces this game</translation>
     </message>
+    <message>
+        <source>Автосохранение: загрузка продолжит ту же игру</source>
+        <translation>An autosave: loading it goes on with the same game</translation>
+    </message>
 </context>
 <context>
     <name>savegame</name>

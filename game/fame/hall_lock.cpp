@@ -30,7 +30,9 @@ int open_lock(const std::string& path) {
 
 }  // namespace
 
-HallLock::HallLock(const std::string& hall_path) : fd_(open_lock(hall_path + ".lock")) {
+// A player without a home folder has no hall to lock.
+HallLock::HallLock(const std::string& hall_path)
+    : fd_(hall_path.empty() ? -1 : open_lock(hall_path + ".lock")) {
     if (fd_ < 0) return;
     const auto until = std::chrono::steady_clock::now() + kLongestWait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {

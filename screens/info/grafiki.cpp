@@ -68,7 +68,8 @@ std::vector<const StatementLine*> shown_lines(BookingPart part) {
 }  // namespace
 
 grafiki::grafiki()
-    : Form(kName, words::say("grafiki", "Графики"), kSize, {.task_bar_entry = false, .resizable = true}) {
+    : Form(kName, words::say("grafiki", "Графики"), kSize,
+           {.task_bar_entry = false, .window_outlives_instance = true, .resizable = true}) {
     optdengi = add<ui::OptionButton>("optdengi", ui::Rect{kMargin, kPagesTop, 120, kRowHeight}, nullptr,
                                      words::say("grafiki", "Деньги"));
     optbirja = add<ui::OptionButton>("optbirja", ui::Rect{kMargin + 128, kPagesTop, 120, kRowHeight}, nullptr,

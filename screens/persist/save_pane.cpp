@@ -9,16 +9,11 @@
 #include "game/history.h"
 #include "game/new_game.h"
 #include "game/proverka.h"
+#include "game/save/autosave_names.h"
 #include "game/save/save_file.h"
 #include "game/save/save_path.h"
 #include "game/season_names.h"
 #include "ui/file_names.h"
-
-namespace {
-
-using Row = SavePane::Row;
-
-}  // namespace
 
 const std::array<SavePane::Row, 7> SavePane::kRows{{
     {"txtimia", SAY_LATER("save_pane", "Игрок"), false},
@@ -60,8 +55,9 @@ void SavePane::show_file(const std::string& folder, const std::string& name, boo
     lblfail_->set_caption("");
     if (name.empty()) return;
     const std::string path = save_path(keyboard_letters(), folder, name);
+    // A link in the folder is there, whatever it leads to: the reader tells what is wrong with it.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::lstat(path.c_str(), &info) != 0) {
         lblfail_->set_caption(
             saving ? words::say("save_pane", "Такого файла ещё нет: игра запишется в новый файл")
                    : words::say("save_pane", "Файла %1 нет в папке %2")
@@ -75,7 +71,12 @@ void SavePane::show_file(const std::string& folder, const std::string& name, boo
         lblfail_->set_caption(words::say("save_pane", "Это не записанная игра: %1").arg(*problem));
         return;
     }
+    ::stat(path.c_str(), &info);
     const auto texts = shown_game(s, info);
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->set_text(texts[i]);
-    if (saving) lblfail_->set_caption(words::say("save_pane", "Запись заменит эту игру"));
+    if (saving) {
+        lblfail_->set_caption(words::say("save_pane", "Запись заменит эту игру"));
+    } else if (is_game_autosave(path)) {
+        lblfail_->set_caption(words::say("save_pane", "Автосохранение: загрузка продолжит ту же игру"));
+    }
 }

@@ -58,7 +58,7 @@ for case in "${cases[@]}"; do
     env_args=()
     [[ ${args[0]:-} == MAKEFLAGS=* ]] && { env_args=("${args[0]}"); args=("${args[@]:1}"); }
     got=$(env "${env_args[@]}" make -n --no-print-directory -C "$root" all "${args[@]}" |
-        sed -n 's/^cmake --build build -j \([0-9]*\)$/\1/p')
+        sed -n 's/^MAKEFLAGS= cmake --build build -j \([0-9]*\)$/\1/p')
     pass_if '[ "$got" = "$want" ]' "make all ${case#*|}: -j $got, not $want" ""
 done
 echo "makefile: $passed passed, $failed failed"

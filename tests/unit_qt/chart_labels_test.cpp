@@ -6,6 +6,9 @@
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QTest>
 
 #include "base/say.h"
@@ -28,7 +31,7 @@ void play_seasons(int seasons) {
     for (int i = 0; i < seasons; ++i) {
         s.god = static_cast<i16>(1999 + i / 4);
         s.sezon = static_cast<i16>(i % 4 + 1);
-        s.nalichnie = 1000 * i;
+        s.nalichnie = 100000 + 1000 * i;
         if (i == 0)
             history().begin(s);
         else
@@ -133,6 +136,74 @@ TEST(SmallChartFigures, AFlatLineShowsItsOneFigureAndAMovingOneItsBounds) {
         flat.discard();
     }
     ui::Program::begin(backend);
+}
+
+}  // namespace
+
+namespace {
+
+class KeptCharts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_module1();
+        ui::Program::begin(backend);
+    }
+    void TearDown() override { ui::Program::begin(backend); }
+    QChartView& view() {
+        QWidget& window = backend.window_for(ui::screen<grafiki>());
+        return *qobject_cast<QChartView*>(window.findChild<QWidget*>("chdengi"));
+    }
+    // Opens the charts, drawn, and gives the money chart's view.
+    QChartView& open() {
+        open_grafiki();
+        QCoreApplication::processEvents();
+        return view();
+    }
+    void close() {
+        static_cast<ui::Button*>(ui::screen<grafiki>().control("cmdexit"))->player_click();
+        QCoreApplication::processEvents();
+    }
+    NoPlayer player;
+    ui::qt::QtBackend backend{&player};
+};
+
+// The latest season as the open charts screen names it.
+QString latest_season() {
+    return QString::fromStdString(
+        static_cast<ui::Chart*>(ui::screen<grafiki>().control("chdengi"))->points().back());
+}
+
+// The charts screen's window waits for its next opening; its lines go on from what they drew, or are drawn
+// anew for another game, and the new screen's chart is the one they answer to.
+TEST_F(KeptCharts, AReopenedScreenKeepsItsWindowAndDrawsTheHistoryAsItIsNow) {
+    play_seasons(5);
+    QChartView* first = &open();
+    close();
+    GameState s;
+    s.god = 2000;
+    s.sezon = 2;
+    s.nalichnie = 777;
+    history().record(s);
+    QChartView& again = open();
+    EXPECT_EQ(&again, first);
+    std::vector<QString> texts = season_axis_texts(again);
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), latest_season()) != texts.end())
+        << latest_season().toStdString();
+    auto* cash = static_cast<QLineSeries*>(again.chart()->series().at(2));
+    ASSERT_EQ(cash->points().size(), 6);
+    EXPECT_EQ(cash->points().back().y(), 777);
+    // the legend answers to the new screen's chart
+    emit again.chart()->legend()->markers(cash).at(0)->clicked();
+    EXPECT_FALSE(static_cast<ui::Chart*>(ui::screen<grafiki>().control("chdengi"))->series().at(2).visible);
+    EXPECT_FALSE(cash->isVisible());
+    // another game, shorter than the lines drawn: drawn anew, with all its lines on
+    close();
+    play_seasons(1);
+    QChartView& other = open();
+    EXPECT_EQ(season_axis_texts(other), std::vector<QString>{latest_season()});
+    cash = static_cast<QLineSeries*>(other.chart()->series().at(2));
+    EXPECT_EQ(cash->points().size(), 1);
+    EXPECT_TRUE(cash->isVisible());
 }
 
 }  // namespace

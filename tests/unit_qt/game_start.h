@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMargins>
+#include <QProcess>
 #include <QRect>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -41,15 +44,39 @@ class StartOnly final : public ui::Automation {
     }
 };
 
-// The window's place once the window manager has framed it and left it still, however busy the machine.
+// The window's frame as the X server has it, once the window manager has framed the window and put it where
+// Qt last asked; an empty rectangle until then. Qt's own frameGeometry() may go on telling a window that a
+// loaded machine framed late as unframed.
+inline QRect frame_on_x(const QWidget& window) {
+    const auto told = [&](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, QStringList{"-id", QString::number(window.winId())} + arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QStringList extents = told("xprop", {"_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (extents.size() != 4) return {};
+    const QString info = told("xwininfo", {});
+    const auto number = [&](const QString& label) {
+        const qsizetype at = info.indexOf(label);
+        return at < 0 ? -1 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
+    };
+    // The server counts in the screen's pixels, Qt in the scaled ones.
+    const qreal scale = window.devicePixelRatioF();
+    const auto scaled = [&](int pixels) { return qRound(pixels / scale); };
+    const QPoint client(scaled(number("Absolute upper-left X:")), scaled(number("Absolute upper-left Y:")));
+    if ((client - window.geometry().topLeft()).manhattanLength() > 1) return {};
+    const QMargins frame(scaled(extents[0].toInt()), scaled(extents[2].toInt()), scaled(extents[1].toInt()),
+                         scaled(extents[3].toInt()));
+    return window.geometry().marginsAdded(frame);
+}
+
+// The window's place once the window manager has framed it and placed it as asked, however busy the
+// machine: the test goes on as soon as the server tells it so.
 inline QRect settled_frame(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QRect last;
-    for (int wait = 0; wait < 100; ++wait) {
-        QTest::qWait(50);
-        const QRect now = window.frameGeometry();
-        if (now == last && now != window.geometry()) break;
-        last = now;
-    }
-    return last;
+    QRect frame;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(frame = frame_on_x(window)).isEmpty(); }, 10000))
+        << "never framed: " << window.windowTitle().toStdString();
+    return frame;
 }

@@ -146,7 +146,7 @@ TEST_F(LoadPane, TellsTheGameInTheFileBeforeItIsLoaded) {
         EXPECT_EQ(shown(dialog, "txtimia"), "Маша");
         EXPECT_EQ(shown(dialog, "txtvremia"), "Лето 2004");
         EXPECT_EQ(shown(dialog, "txtsostoianie"), "6000");
-        EXPECT_EQ(shown(dialog, "lblfail"), "");
+        EXPECT_EQ(shown(dialog, "lblfail"), "Автосохранение: загрузка продолжит ту же игру");
         EXPECT_EQ(game().nalichnie, 1);
     };
     static_cast<ui::Button*>(ui::screen<Kapitor>().control("cmdload"))->player_click();

@@ -158,4 +158,15 @@ TEST_F(LostWindow, TheMainScreenLostIsLeftAsExitAndTheGameOverScreenLostEndsTheP
     EXPECT_TRUE(ui::Program::current().ended());
 }
 
+// In the one window the main screen's window is the one window: lost, it is left as "Выход" too.
+TEST_F(LostWindow, TheOneWindowLostIsLeftAsExit) {
+    backend.use_layout(ui::qt::WindowLayout::docked);
+    started();
+    click(ui::screen<Kapitor>(), "cmdbuyshell");
+    lose_next("deltsar");
+    lose_next("gameover");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Program::current().ended(); }, 10000));
+    EXPECT_TRUE(to_lose.empty());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QMainWindow>
@@ -47,6 +48,8 @@ class OneWindow : public ::testing::Test {
         reset_module1();
         module1().random.make_repeatable(1);
         backend.use_layout(ui::qt::WindowLayout::docked);
+        backend.offer_layout_choice("Все экраны в одном окне",
+                                    [this](ui::qt::WindowLayout chosen) { kept.push_back(chosen); });
         ui::Program::begin(backend);
         start_program();
     }
@@ -100,6 +103,8 @@ class OneWindow : public ::testing::Test {
 
     StartOnly play;
     ui::qt::QtBackend backend{&play};
+    // The layouts the player chose, as the game keeps them.
+    std::vector<ui::qt::WindowLayout> kept;
 };
 
 TEST_F(OneWindow, EveryCompanionBesideTheMainScreenInEveryOrderAndReachable) {
@@ -111,7 +116,8 @@ TEST_F(OneWindow, EveryCompanionBesideTheMainScreenInEveryOrderAndReachable) {
             click(main(), companion.button);
             ui::Form& screen = *ui::Program::current().find(companion.screen);
             ASSERT_TRUE(backend.shows(screen)) << companion.screen;
-            QApplication::processEvents();
+            // The panel laid out and its scroll bars shown, which a scroll area does by a call it queues.
+            QTest::qWait(20);
             EXPECT_TRUE(window(screen).isVisible()) << companion.screen << ": its tab in front";
             EXPECT_EQ(window(screen).window(), &one_window()) << companion.screen;
             expect_main_screen_uncovered(std::string("with ") + companion.screen);
@@ -127,6 +133,25 @@ TEST_F(OneWindow, EveryCompanionBesideTheMainScreenInEveryOrderAndReachable) {
             if (ui::Form* open = ui::Program::current().find(companion.screen)) open->hide();
         }
     } while (++orders < 6 && std::next_permutation(order.begin(), order.end()));
+}
+
+// The main screen's right-click menu switches the layout while the game runs, both ways, each screen open
+// staying open; the choice is told to be kept.
+TEST_F(OneWindow, TheLayoutSwitchesBothWaysWithTheScreensOpen) {
+    click(main(), "cmdbuyshell");
+    click(main(), "cmdbankir");
+    for (const auto layout : {ui::qt::WindowLayout::floating, ui::qt::WindowLayout::docked}) {
+        const auto actions = window(main()).actions();
+        ASSERT_EQ(actions.size(), 1);
+        EXPECT_EQ(actions.front()->isChecked(), layout == ui::qt::WindowLayout::floating);
+        actions.front()->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return backend.layout() == layout; }));
+        ui::Form& shop = *ui::Program::current().find("buyshell");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return backend.shows(shop) && window(shop).isVisible(); }));
+        EXPECT_EQ(window(shop).isWindow(), layout == ui::qt::WindowLayout::floating);
+        EXPECT_TRUE(backend.shows(*ui::Program::current().find("bankir")));
+    }
+    EXPECT_EQ(kept, (std::vector{ui::qt::WindowLayout::floating, ui::qt::WindowLayout::docked}));
 }
 
 }  // namespace

@@ -174,11 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
                               report.add_one<ui::Button>("lever", kPlace, nullptr, "Рычаг");
                               static_cast<ui::Button*>(form.control("lever"))->set_drawing("lever");
                           }},
-                      DrawingControl{"chart_with_axes",
-                                     [](ui::Form& form) {
-                                         static_cast<DrawnReport&>(form).add_one<ui::Chart>(
-                                             "chart", kPlace, nullptr, ui::ChartStyle{});
-                                     }},
                       DrawingControl{"sparkline",
                                      [](ui::Form& form) {
                                          static_cast<DrawnReport&>(form).add_one<ui::Chart>(

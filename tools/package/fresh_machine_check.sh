@@ -15,11 +15,12 @@ mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" = 0 ] || { echo "fresh_machine_check.sh: debootstrap and chroot need root" >&2; exit 1; }
 
 step() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS status=0
     shift
     echo "== $name"
-    "$@"
-    echo "== $name: $((SECONDS - start)) s"
+    "$@" || status=$?
+    echo "== $name: $((SECONDS - start)) s, status $status"
+    return $status
 }
 as() {
     local user=$1
@@ -41,7 +42,7 @@ chroot "$dir" chown -R player: /home/player/deltsar
 
 step git-and-make as root apt-get install -y git make
 installed >"$dir.before-run"
-step "make run (root)" as root "cd /root/deltsar && make run JOBS=$jobs" || echo "make run ended with $? (no desktop)"
+step "make run (root)" as root "cd /root/deltsar && make run JOBS=$jobs" || true
 installed >"$dir.after-run"
 echo "make run installed $(comm -13 "$dir.before-run" "$dir.after-run" | wc -l) packages:"
 comm -13 "$dir.before-run" "$dir.after-run" | tr '\n' ' '

@@ -18,6 +18,9 @@ class ChartDrawing {
     virtual QWidget& widget() = 0;
     // The inner area, which takes the pointer.
     virtual QWidget& inner() = 0;
+    // The drawing serves the chart of the next instance of its screen, whose window was kept; what it
+    // already draws stays as far as the new chart's data goes on from it.
+    virtual void bind(Chart& chart) = 0;
     // Redraws what the model's chart has changed.
     virtual void sync() = 0;
     // The names of the lines drawn, as the legend gives them.

@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
+#include <algorithm>
 
 #include "ui/qt/form_window.h"
 
@@ -116,10 +118,9 @@ void DockHost::open(FormWindow& companion) {
     dock.setWindowTitle(companion.windowTitle());
     connect(&companion, &QWidget::windowTitleChanged, &dock, &QWidget::setWindowTitle, Qt::UniqueConnection);
     companion.show();
-    const bool was_open = !dock.isHidden();
     dock.show();
     dock.raise();
-    if (!was_open) fit_to_desktop();
+    fit_to_desktop();
 }
 
 void DockHost::close(FormWindow& companion, bool release) {
@@ -127,6 +128,10 @@ void DockHost::close(FormWindow& companion, bool release) {
     if (held == held_.end()) return;
     QDockWidget& dock = *held->second;
     dock.hide();
+    // With no panel left beside it, the window is the main screen's again.
+    const bool none_open =
+        std::all_of(docks_.begin(), docks_.end(), [](const auto& entry) { return entry.second->isHidden(); });
+    if (none_open && main_) resize(main_->size());
     if (!release) return;
     disconnect(&companion, nullptr, &dock, nullptr);
     companion_dock(dock).scroll().takeWidget();
@@ -152,13 +157,36 @@ void DockHost::arrange(const QByteArray& arrangement) {
     restoreState(arrangement);
 }
 
+// The main screen and the widest panel open beside it, or the tallest below it: a panel shown just now has
+// no place in the window's layout yet, so its own size is counted.
 void DockHost::fit_to_desktop() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen || !main_) return;
+    QSize wanted = main_->size();
+    int beside = 0;
+    int below = 0;
+    // Panels that share a place show their tabs above them.
+    int tabs = 0;
+    for (const QTabBar* bar : findChildren<QTabBar*>()) tabs = std::max(tabs, bar->sizeHint().height());
+    for (const auto& [name, dock] : docks_) {
+        if (dock->isHidden() || dock->isFloating()) continue;
+        QSize panel = dock->sizeHint();
+        if (!tabifiedDockWidgets(dock).isEmpty()) panel.rheight() += tabs;
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
+            beside = std::max(beside, panel.width());
+            wanted.setHeight(std::max(wanted.height(), panel.height()));
+        } else {
+            below = std::max(below, panel.height());
+            wanted.setWidth(std::max(wanted.width(), panel.width()));
+        }
+    }
+    constexpr int kSeparator = 8;
+    if (beside > 0) wanted.rwidth() += beside + kSeparator;
+    if (below > 0) wanted.rheight() += below + kSeparator;
     const QSize frame = frameGeometry().size() - size();
     const QSize room = screen->availableGeometry().size() - frame;
-    if (layout()) layout()->activate();
-    resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(room));
+    resize(wanted.expandedTo(size()).boundedTo(room));
 }
 
 void DockHost::closeEvent(QCloseEvent* event) {

@@ -163,7 +163,9 @@ void QtBackend::open_floating(FormWindow& window) {
         window.windowHandle()->setTransientParent(from && from->isVisible() ? from->window()->windowHandle()
                                                                             : nullptr);
     window.show();
-    if (window.form().name() == main_name_) watch_main_moves(window);
+    if (window.form().name() != main_name_) return;
+    watch_main_moves(window);
+    add_layout_choice(window);
 }
 
 void QtBackend::close_window(FormWindow& window) {
@@ -373,6 +375,12 @@ void QtBackend::window_lost(QWidget& widget) {
     // on and showing the widget again does nothing.
     widget.hide();
     if (auto* box = qobject_cast<QDialog*>(&widget)) return box->reject();
+    // The one window lost is the main screen's window lost; shown again, it gets a new native window.
+    if (host_ && &widget == host_.get()) {
+        FormWindow* main = main_window();
+        if (main && main->form().shown()) main->form().window_lost();
+        return;
+    }
     // Only the windows of live screens are listed; a discarded screen's window may outlive its screen.
     const bool listed = std::any_of(windows_.begin(), windows_.end(),
                                     [&](const auto& entry) { return entry.second == &widget; });

@@ -2,6 +2,7 @@
 // The two layouts of the screens beside the main screen: each in a window of its own, or all in one
 // window; what each does to open, hide and bring a screen forward, and the change from one to the other.
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -75,7 +76,13 @@ void QtBackend::hide_window(FormWindow& window, bool discarded) {
         if (window.form().name() == main_name_ && !discarded) put_aside_companions();
         return window.hide();
     }
-    if (window.form().name() != main_name_) return host_->close(window, discarded);
+    if (window.form().name() != main_name_) {
+        // The keyboard goes back to the main screen, as it does to the window that raised a closed window,
+        // not to whatever control comes next in the one window.
+        FormWindow* main = main_window();
+        if (main && window.isAncestorOf(QApplication::focusWidget())) main->focus_as_fresh();
+        return host_->close(window, discarded);
+    }
     // The one window goes with its main screen: the game-over screen stands alone.
     window.hide();
     if (discarded) return host_->release_main(window);

@@ -23,7 +23,9 @@ WindowLayout choose_layout(const std::optional<std::string>& chosen, const QStri
         if (const auto layout = layout_named(*chosen)) return *layout;
     }
     if (!places_are_real(platform)) return WindowLayout::docked;
-    const bool fits = room.width() >= side_by_side.width() && room.height() >= side_by_side.height();
+    // What two windows' frames add to their screens side by side: borders left and right, a title bar above.
+    const QSize framed = side_by_side + QSize(24, 32);
+    const bool fits = room.width() >= framed.width() && room.height() >= framed.height();
     return fits ? WindowLayout::floating : WindowLayout::docked;
 }
 

@@ -20,7 +20,7 @@ std::string_view layout_name(WindowLayout layout);
 
 // The player's choice when he made one; else one window where separate windows cannot be kept clear of
 // each other: under Wayland, whose compositor places every window itself, and on a desktop whose free area
-// has no room for `side_by_side` (the main window and its widest companion, frames and all).
+// has no room for `side_by_side` (the main screen and its widest companion) in two windows' frames.
 WindowLayout choose_layout(const std::optional<std::string>& chosen, const QString& platform,
                            const QRect& room, QSize side_by_side);
 

@@ -29,15 +29,20 @@ class ChartBinder final : public Binder {
         return &drawing->widget();
     }
 
-    void copy(Control&, QWidget& widget) const override {
-        if (auto* line = dynamic_cast<SparklineView*>(&widget))
+    void copy(Control& control, QWidget& widget) const override {
+        if (auto* line = dynamic_cast<SparklineView*>(&widget)) {
             line->sync();
-        else if (ChartDrawing* drawing = drawing_of(widget))
+        } else if (ChartDrawing* drawing = drawing_of(widget)) {
+            drawing->bind(static_cast<Chart&>(control));
             drawing->sync();
+        }
     }
 
-    // Both drawings read their chart's series as they paint.
-    bool holds_control(const Control&) const override { return true; }
+    // The small chart reads its chart's series as it paints; a chart with axes draws from lines of its own
+    // and takes the next instance's chart at its first copy.
+    bool holds_control(const Control& control) const override {
+        return !static_cast<const Chart&>(control).style().axes;
+    }
 
     // The readout tells the figures where a tooltip would cover it; the screen's hint line has the hint.
     QString tooltip(const Control&, const QWidget&) const override { return {}; }

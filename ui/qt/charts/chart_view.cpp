@@ -167,12 +167,12 @@ bool marked(const ChartSeries& line) {
 
 }  // namespace
 
-ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_(chart) {
+ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_(&chart) {
     setRenderHint(QPainter::Antialiasing);
     this->chart()->setBackgroundRoundness(0);
     show_focus();
-    if (!chart_.style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
-    this->chart()->legend()->setVisible(chart_.style().legend);
+    if (!chart_->style().axes) this->chart()->setMargins(QMargins(0, 0, 0, 0));
+    this->chart()->legend()->setVisible(chart_->style().legend);
     this->chart()->legend()->setAlignment(Qt::AlignRight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -200,14 +200,16 @@ ChartView::ChartView(Chart& chart, QWidget* parent) : QChartView(parent), chart_
 
 // A chart out of sight waits: it is drawn when it is first shown.
 void ChartView::sync() {
-    if (!chart_.visible()) return;
-    if (!built_ || shown_version_ != chart_.data_version()) {
-        chart_.points();
-        if (built_ && shown_whole_ == chart_.whole_version())
+    if (!chart_->visible()) return;
+    if (rebound_ || !built_ || shown_version_ != chart_->data_version()) {
+        chart_->points();
+        const bool grown = built_ && (rebound_ ? continues_drawn() : shown_whole_ == chart_->whole_version());
+        rebound_ = false;
+        if (grown)
             extend();
         else
             rebuild();
-    } else if (shown_width_ != chart_.rect().w) {
+    } else if (shown_width_ != chart_->rect().w) {
         show_axes();
     }
     take_looks();
@@ -218,15 +220,41 @@ void ChartView::sync() {
     if (QGraphicsLayout* layout = chart()->layout()) layout->activate();
 }
 
+// A kept window's chart view serves the next instance of the charts screen: its lines stay drawn as long as
+// the new chart's data is what they show, with points added at the end.
+void ChartView::bind(Chart& chart) {
+    if (&chart == chart_) return;
+    chart_ = &chart;
+    rebound_ = true;
+    hovered_.reset();
+    show_readout(std::nullopt);
+}
+
+// The new chart has the lines drawn, under the same names and strength, and every point drawn has the value
+// it is drawn at.
+bool ChartView::continues_drawn() const {
+    const auto& series = chart_->series();
+    if (series.size() != lines_.size() || chart_->points().size() < drawn_) return false;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (lines_[i]->name() != qstr(series[i].name) || looks_[i].emphasized != series[i].emphasized)
+            return false;
+        for (const QPointF& point : lines_[i]->points()) {
+            if (series[i].values[static_cast<std::size_t>(point.x())] != point.y()) return false;
+        }
+    }
+    return true;
+}
+
 // The new points at the end of each line; once a line holds twice what a rebuild draws of it, a rebuild
 // thins it again.
 void ChartView::extend() {
-    const auto& series = chart_.series();
-    const std::size_t count = chart_.points().size();
+    const auto& series = chart_->series();
+    const std::size_t count = chart_->points().size();
     for (const QLineSeries* line : lines_) {
         if (static_cast<std::size_t>(line->count()) + count - drawn_ > 2 * kMaxDrawnPoints) return rebuild();
     }
-    shown_version_ = chart_.data_version();
+    shown_version_ = chart_->data_version();
+    shown_whole_ = chart_->whole_version();
     for (std::size_t i = 0; i < series.size(); ++i) {
         // The axes' new range lays the lines out once below: each point added would lay its line out again.
         const QSignalBlocker quiet(lines_[i]);
@@ -242,42 +270,46 @@ void ChartView::extend() {
 // The labels that fit on a season axis `length` pixels long.
 void ChartView::show_season_labels(double length) {
     labelled_length_ = length;
-    show_labels(*x_axis_, season_labels(chart_, length, x_axis_->labelsFont()));
+    // The axis moves its start to the end of a first category removed.
+    x_axis_->setStartValue(0);
+    show_labels(*x_axis_, season_labels(*chart_, length, x_axis_->labelsFont()));
 }
 
 // The axes for the points drawn and the chart's width, and the zero line across them.
 void ChartView::show_axes() {
-    shown_width_ = chart_.rect().w;
+    shown_width_ = chart_->rect().w;
     fill_money_axis(y_axis_, range_.first, range_.second);
     // The money axis' labels decide how long the season axis is.
     if (QGraphicsLayout* layout = chart()->layout()) layout->activate();
     show_season_labels(chart()->plotArea().width());
-    x_axis_->setRange(0, std::max<double>(1, static_cast<double>(chart_.points().size()) - 1));
+    x_axis_->setRange(0, std::max<double>(1, static_cast<double>(chart_->points().size()) - 1));
     zero_->replace(1, QPointF(x_axis_->max(), 0));
     layer_->lay_out(*x_axis_, *y_axis_, devicePixelRatioF());
-    setAccessibleDescription(qstr(chart_.hint() + "\n" + chart_.summary_text()));
+    setAccessibleDescription(qstr(chart_->hint() + "\n" + chart_->summary_text()));
 }
 
 void ChartView::rebuild() {
     built_ = true;
-    shown_version_ = chart_.data_version();
-    shown_whole_ = chart_.whole_version();
-    drawn_ = chart_.points().size();
-    range_ = value_range(chart_.series(), 0, {0, 0});
+    shown_version_ = chart_->data_version();
+    shown_whole_ = chart_->whole_version();
+    drawn_ = chart_->points().size();
+    range_ = value_range(chart_->series(), 0, {0, 0});
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
+    // The axes stay from one drawing to the next: the chart library removes an axis' labels from the scene
+    // only at the event loop's next turn, and a picture taken before it would still show them.
+    if (!x_axis_) {
+        x_axis_ = category_axis();
+        y_axis_ = category_axis();
+        c->addAxis(x_axis_, Qt::AlignBottom);
+        c->addAxis(y_axis_, Qt::AlignLeft);
+        x_axis_->setVisible(chart_->style().axes);
+        y_axis_->setVisible(chart_->style().axes);
     }
-    QCategoryAxis* x = x_axis_ = category_axis();
-    QCategoryAxis* y = y_axis_ = category_axis();
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    x->setVisible(chart_.style().axes);
-    y->setVisible(chart_.style().axes);
+    QCategoryAxis* x = x_axis_;
+    QCategoryAxis* y = y_axis_;
 
-    const auto& series = chart_.series();
+    const auto& series = chart_->series();
     lines_.assign(series.size(), nullptr);
     // The stronger lines (the player's companies) come first in the legend.
     legend_order_.resize(series.size());
@@ -297,7 +329,7 @@ void ChartView::rebuild() {
         line->attachAxis(x);
         line->attachAxis(y);
         for (QLegendMarker* marker : c->legend()->markers(line)) {
-            connect(marker, &QLegendMarker::clicked, this, [this, i] { chart_.player_toggle(i); });
+            connect(marker, &QLegendMarker::clicked, this, [this, i] { chart_->player_toggle(i); });
             connect(marker, &QLegendMarker::hovered, this, [this, i](bool on) {
                 hovered_ = on ? std::optional(i) : std::nullopt;
                 show_state();
@@ -359,7 +391,7 @@ void ChartView::changeEvent(QEvent* event) {
 // the view after its screen has gone.
 void ChartView::take_looks() {
     looks_.clear();
-    for (const ChartSeries& line : chart_.series()) looks_.push_back({line.visible, line.emphasized});
+    for (const ChartSeries& line : chart_->series()) looks_.push_back({line.visible, line.emphasized});
 }
 
 // Which lines are on and which stand out; a line switched off keeps its legend entry, greyed.
@@ -404,7 +436,13 @@ std::vector<std::string> ChartView::drawn_names() const {
 
 // A line switched on or off changes what the readout tells.
 void ChartView::show_readout(std::optional<std::size_t> index) {
-    const std::size_t count = chart_.points().size();
+    if (!index) {
+        readout_at_.reset();
+        crosshair_->hide();
+        readout_->hide();
+        return;
+    }
+    const std::size_t count = chart_->points().size();
     if (index && count > 0) index = std::min(*index, count - 1);
     readout_at_ = count > 0 ? index : std::nullopt;
     if (!readout_at_) {
@@ -416,7 +454,7 @@ void ChartView::show_readout(std::optional<std::size_t> index) {
     const double x = chart()->mapToPosition(QPointF(static_cast<double>(*readout_at_), 0)).x();
     crosshair_->setLine(x, plot.top(), x, plot.bottom());
     crosshair_->show();
-    readout_->setText(qstr(chart_.readout_text(*readout_at_)));
+    readout_->setText(qstr(chart_->readout_text(*readout_at_)));
     readout_->adjustSize();
     // Beside the crosshair, on the side with room.
     constexpr int kGap = 8;
@@ -430,7 +468,7 @@ void ChartView::show_readout(std::optional<std::size_t> index) {
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
     QChartView::mouseMoveEvent(event);
-    const std::size_t count = chart_.points().size();
+    const std::size_t count = chart_->points().size();
     if (count == 0 || !chart()->plotArea().contains(event->position())) return show_readout(std::nullopt);
     const double at = chart()->mapToValue(event->position()).x();
     show_readout(
@@ -442,8 +480,14 @@ void ChartView::leaveEvent(QEvent* event) {
     show_readout(std::nullopt);
 }
 
+// A closed screen's kept view shows no readout when it comes back, and reads nothing of the chart it served.
+void ChartView::hideEvent(QHideEvent* event) {
+    QChartView::hideEvent(event);
+    show_readout(std::nullopt);
+}
+
 void ChartView::keyPressEvent(QKeyEvent* event) {
-    const std::size_t count = chart_.points().size();
+    const std::size_t count = chart_->points().size();
     const std::size_t last = count > 0 ? count - 1 : 0;
     const std::size_t at = readout_at_.value_or(last);
     switch (event->key()) {
@@ -460,7 +504,7 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
             return pick_legend_entry(1);
         case Qt::Key_Space:
-            if (hovered_ && chart_.style().legend) chart_.player_toggle(*hovered_);
+            if (hovered_ && chart_->style().legend) chart_->player_toggle(*hovered_);
             return;
         default:
             QChartView::keyPressEvent(event);
@@ -475,7 +519,7 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 // The next or previous legend entry, brought forward as the pointer over it would; a chart without a
 // legend has none to pick.
 void ChartView::pick_legend_entry(int step) {
-    if (legend_order_.empty() || !chart_.style().legend) return;
+    if (legend_order_.empty() || !chart_->style().legend) return;
     const auto at =
         hovered_ ? std::find(legend_order_.begin(), legend_order_.end(), *hovered_) : legend_order_.end();
     const auto count = static_cast<std::ptrdiff_t>(legend_order_.size());
@@ -505,7 +549,7 @@ void ChartView::show_focus() {
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) chart_.player_click();
+    if (event->button() == Qt::LeftButton) chart_->player_click();
 }
 
 }  // namespace ui::qt

@@ -27,6 +27,7 @@ class ChartView final : public QChartView, public ChartDrawing {
     ChartView(Chart& chart, QWidget* parent);
     QWidget& widget() override { return *this; }
     QWidget& inner() override { return *viewport(); }
+    void bind(Chart& chart) override;
     void sync() override;
     std::vector<std::string> drawn_names() const override;
 
@@ -34,6 +35,7 @@ class ChartView final : public QChartView, public ChartDrawing {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -41,6 +43,7 @@ class ChartView final : public QChartView, public ChartDrawing {
     void changeEvent(QEvent* event) override;
 
   private:
+    bool continues_drawn() const;
     void rebuild();
     void follow_palette();
     void extend();
@@ -52,7 +55,7 @@ class ChartView final : public QChartView, public ChartDrawing {
     void show_focus();
     void pick_legend_entry(int step);
 
-    Chart& chart_;
+    Chart* chart_;
     std::vector<QLineSeries*> lines_;        // the model's series in order, the zero line apart
     std::vector<std::size_t> legend_order_;  // the model's series in the legend's order
     struct Look {
@@ -75,6 +78,7 @@ class ChartView final : public QChartView, public ChartDrawing {
     int shown_width_ = 0;
     double labelled_length_ = 0;  // the season axis' length its labels were chosen for
     bool built_ = false;
+    bool rebound_ = false;  // the view serves a new chart, whose data it has not yet compared with its lines
 };
 
 }  // namespace ui::qt
