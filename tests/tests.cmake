@@ -1,22 +1,26 @@
-# Every test keeps the player's places in a folder of its own in the build tree: a home and each of the
-# desktop's base folders, so that no test reads or writes those of whoever runs the tests. Each variable
-# is an item of its own in the list that `out` gets.
-function(own_places name out)
-  set(root ${CMAKE_BINARY_DIR}/xdg/${name})
+# Every test keeps the player's places in folders of its own in the build tree: a home and each of the
+# desktop's base folders, so that no test reads or writes those of whoever runs the tests, nor those of a
+# test running beside it. Each variable is an item of its own in the list that `out` gets.
+function(own_places root out)
   set(${out} "HOME=${root}/home" "XDG_DATA_HOME=${root}/data" "XDG_CONFIG_HOME=${root}/config"
     "XDG_CACHE_HOME=${root}/cache" "XDG_STATE_HOME=${root}/state" PARENT_SCOPE)
 endfunction()
 
-# Gives the tests that gtest_discover_tests lists in `list_variable` when ctest starts the places of
-# `name`, with the further variables given, and the planted home. gtest_discover_tests's own PROPERTIES
-# pass a list on as its first item only, so the properties are set by a script of their own that ctest
-# reads after the list.
+# Gives each test that gtest_discover_tests lists in `list_variable` when ctest starts places of its own
+# under xdg/`name`/, with the further variables given, and the planted home. Its working folder is its own
+# too: the save dialog lists the folder the game was started in, which the other tests write into.
+# gtest_discover_tests's own PROPERTIES pass a list on as its first item only, so the properties are set
+# by a script of their own that ctest reads after the list.
 function(own_places_of_discovered list_variable name)
-  own_places(${name} places)
+  own_places("${CMAKE_BINARY_DIR}/xdg/${name}/\${index}" places)
   list(APPEND places ${ARGN})
   set(script ${CMAKE_BINARY_DIR}/own-places-${name}.cmake)
-  file(WRITE ${script} "foreach(test IN LISTS ${list_variable})\n"
-    "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${places}\" FIXTURES_REQUIRED planted_home)\n"
+  file(WRITE ${script} "set(index 0)\n"
+    "foreach(test IN LISTS ${list_variable})\n"
+    "  math(EXPR index \"\${index} + 1\")\n"
+    "  file(MAKE_DIRECTORY \"${CMAKE_BINARY_DIR}/xdg/${name}/\${index}/work\")\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${places}\"\n"
+    "    WORKING_DIRECTORY \"${CMAKE_BINARY_DIR}/xdg/${name}/\${index}/work\" FIXTURES_REQUIRED planted_home)\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
