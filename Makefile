@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands that set up a fresh Debian machine: `make run` and `make test`.
 # Every program a target runs is named here: a fresh Debian has none of them. `make run` installs what the
 # game's own build needs and no more; the tests, the benchmarks and the package add theirs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Дельцарь: the game on the desktop.
 #include <QApplication>
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fair floor of start-up and memory: the least a Qt game shows before and at its main screen, in the
 // game's font. It asks the player's name and age in input boxes and the difficulty in a dialog of three
 // choices and a button, then shows a main window of the game's size and title with about as many controls as

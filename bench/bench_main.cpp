@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make bench: the benchmarks' table, then each figure against its target.
 #include <benchmark/benchmark.h>
 #include <unistd.h>

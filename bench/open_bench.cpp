@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each screen the main screen opens, as a player feels it the first time in a session: from the click on its
 // button to the window fully drawn on the X server (its first paint and every paint that sets off), with
 // 10 000 seasons of history behind the game. Every opening is cold: the game is started afresh for each, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a measured program (LD_PRELOAD) by the benchmark, so that the program measured is the
 // real one, started as a player starts it. It ends the process the moment the awaited window is first
 // painted: the first window of all, or with DELTSAR_BENCH_UNTIL=main-screen the game's main screen, the

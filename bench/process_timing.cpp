@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/process_timing.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole season turn in the headless backend as a player plays it, the generator reseeded from the clock
 // where the game reseeds it, against its fair floor: the same draws, reseeds, roundings and arithmetic, the
 // texts the season shows (the report's lines and the panel's figures) and its snapshot, without any screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season as a player feels it, through real windows: the click on "Конец сезона", the report shown
 // and painted, the click on "OK", the main screen brought up to date and the season's autosave, with 10,
 // 400, 4 000 or 10 000 seasons of history behind the game, and once more with the charts screen open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save/load dialog's drive list at its opening: the mount points listed afresh against the list kept
 // while the mounts stay as they were.
 #include <benchmark/benchmark.h>

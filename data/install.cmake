@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's icon in every size the desktop asks for, its desktop entry, metadata and manual page, and the
 # install rules: the game only (tests, the runner and benchmarks stay in the build tree), the program where
 # Debian keeps games and its charts module in a folder of its own, which needs no ldconfig. `make package`

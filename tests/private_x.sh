@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need a real X server: starts a private Xvfb (of the size `x_screen` names, WxH,
 # 1600x1000 unless set), which picks a free display itself
 # and names it once it answers (-displayfd), and points the game's display, platform and player folders at

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test keeps the player's places in folders of its own in the build tree: a home and each of the
 # desktop's base folders, so that no test reads or writes those of whoever runs the tests, nor those of a
 # test running beside it. Each variable is an item of its own in the list that `out` gets.
@@ -118,6 +119,10 @@ add_test(NAME data/command-line COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/c
 add_test(NAME data/open-file COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_open_file.sh
   $<TARGET_FILE:deltsar> ${CMAKE_SOURCE_DIR}/tests/scenarios/persist/files/rukopis.dlr)
 add_test(NAME data/makefile COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_makefile.sh)
+# Every source file git keeps names its licence; a tree without git (a tarball) has nothing to list.
+if(EXISTS ${CMAKE_SOURCE_DIR}/.git)
+  add_test(NAME data/spdx COMMAND bash ${CMAKE_SOURCE_DIR}/tools/spdx_headers.sh --check)
+endif()
 add_test(NAME data/manual COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_manual.sh
   ${CMAKE_SOURCE_DIR}/data/deltsar.6)
 add_test(NAME data/dist COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_dist.sh ${CMAKE_BINARY_DIR}/dist-check)

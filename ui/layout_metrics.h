@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The spacing every screen is laid out with, in pixels at 100%: the gap to a window's or frame's edge, the

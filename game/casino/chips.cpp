@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/casino/chips.h"
 
 void ChipHoldings::add_units(ChipUnit unit, std::int64_t units) {

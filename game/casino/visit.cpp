@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/casino/visit.h"
 
 void begin_visit(CasinoVisit& v, i32 cash, i32 entrance, RandomSource& random) {

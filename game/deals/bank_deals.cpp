@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/deals/bank_deals.h"
 
 #include "base/number_text.h"

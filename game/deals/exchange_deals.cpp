@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/deals/exchange_deals.h"
 
 #include "base/say.h"

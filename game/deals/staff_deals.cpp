@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/deals/staff_deals.h"
 
 #include "base/say.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/fame/hall_of_fame_text.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/save/save_file.h"
 
 #include "base/say.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/season/social_check.h"
 
 #include "game/society/ladder.h"

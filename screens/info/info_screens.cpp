@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/info/info_screens.h"
 
 #include "screens/info/about.h"

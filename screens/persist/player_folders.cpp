@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/persist/player_folders.h"
 
 #include "ui/user_places.h"

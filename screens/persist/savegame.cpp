@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/persist/savegame.h"
 
 #include "base/say.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The scenarios of the save/load dialog, whose headless and Qt runs (in both layouts) share the files they
 # save.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets of the files the game reads back: the save, the history beside it, the hall of fame and
 # the settings. Each one's seeds run through it in the ordinary test run, under the sanitizers of that build.
 # `make fuzz` (clang only): DELTSAR_FUZZ=ON builds each as a libFuzzer target, with the game's libraries

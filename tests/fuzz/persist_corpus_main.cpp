@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every file of the given corpus directories once through the fuzz target, so that the ordinary
 // test run checks the seeds under the sanitizers without a fuzzer.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file's loading under a fuzzer, from the file on disk through its reading and the size bound
 // to the parser: no input may crash it, and whatever it accepts must save, within the size bound, as a
 // file that loads back to the same game.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every scenario played in English, its texts unchecked, while the runner lists each text a screen or a box
 # shows that is still in Russian. The scripts play in a copy of their folders, so that the files they write
 # never meet those of the same scripts run at the same time in Russian.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One game played in English and in Russian by the same clicks and draws is saved byte for byte alike, its
 # history beside it too but for the game's identity, and the game saved in English loads in Russian in both
 # of the runner's modes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `deltsar` answers on the terminal: its options, a wrong one, Qt's own, and a start without a desktop;
 # in the language the player chose, remembered or the desktop prefers.
 # Usage: check_command_line.sh DELTSAR VERSION

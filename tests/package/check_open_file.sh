@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program started with a save file on its command line opens on that game: on a private X server,
 # the main window comes up without the name question; a file that is no save is told and the questions follow.
 # Usage: check_open_file.sh DELTSAR SAVE-FILE

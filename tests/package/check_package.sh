@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does (without its unit tests, which `make test` runs anyway)
 # and checks it by the distribution's rules: lintian finds no error, warning, info or pedantic tag in the
 # source package or the binary one, the game is where Debian keeps games, stripped, with its manual

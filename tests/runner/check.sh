@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The runner's own failures: each script here must fail with the line its first comment names, in both
 # modes, and the usage errors must exit with 2.
 set -u

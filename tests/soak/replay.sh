@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A soak writes down what it did as a scenario script; that script must play the same game again, without a
 # single unexpected dialog, headless and through the real widgets alike.
 set -u

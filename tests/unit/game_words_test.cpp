@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules' texts in another language: what the player reads follows the catalogue, with its values where
 // the translation puts them, and what the game keeps in its files stays Russian.
 #include <gtest/gtest.h>

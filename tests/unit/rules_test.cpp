@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules on a state of their own, with a recorder for what they show: no program, no screen.
 #include <gtest/gtest.h>
 

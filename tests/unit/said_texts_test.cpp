@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts built from pieces on the info screens and in the file errors: every piece reaches the catalogue under
 // the context of the file that holds its Russian text, and the values land in the translation's places.
 #include <gtest/gtest.h>

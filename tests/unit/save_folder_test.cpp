@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the save/load dialog's lists start: the folder the game was started in when the player chose it,
 // else the folder last saved into, else the player's save folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' texts reach the catalogue with the stem of the file that holds them as their context, and
 // their values land in the translated sentence.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sentence said in the player's language: its values land where the translation puts their places.
 #include <gtest/gtest.h>
 

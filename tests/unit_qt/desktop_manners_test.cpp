@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own screens on a desktop of the size the test runs on (DELTSAR_DESKTOP, WxH): where they
 // open, where the keyboard goes, what the boxes belong to and what a screen reader hears.
 #include <gtest/gtest.h>

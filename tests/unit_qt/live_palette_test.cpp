@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop that switches between day and night while the game runs: every field and frame of an open
 // screen then looks as it would in a game started in the new palette.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop that switches between day and night while every screen of the game is open: each screen then
 // looks exactly as it does in a game started in that palette.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Qt unit tests named by FILTER on a private X server with a window manager framing the windows,
 # of the size SCREEN (WxH, 1600x1000 unless given) at the scale SCALE (1 unless given).
 # Usage: run_on_x.sh TESTS FILTER [SCREEN [SCALE]]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager (run_on_x.sh): a screen comes back where it was left, its frame
 // and all, after any number of closings and after its screen is built anew; the companions are ordinary
 // windows left out of the task bar; a modal screen raised while the main window is hidden stands alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the #include lines of the sources and fails on what breaks the layers: a cycle between folders, a
 // layer including one above it, and game/ including any Qt header. Prints each fault and the edges behind it.
 // Usage: deltsar-include-check ROOT

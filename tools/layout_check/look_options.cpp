@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/layout_check/look_options.h"
 
 #include <QApplication>

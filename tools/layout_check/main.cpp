@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // deltsar-layout-check: plays scenarios through the real widgets and, at every `snap`, checks each shown
 // screen for the faults of layout_faults. With --larger-font it plays them in the game's font one point
 // larger, as a desktop set to a larger font shows them; with --dark in a dark palette; with --lang en in

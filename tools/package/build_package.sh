@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages with Debian's own tools from a copy of the sources, so that
 # the build leaves nothing in the working tree: OUT/deltsar_VERSION_ARCH.deb beside its debug symbols, the
 # source package (.dsc, .orig.tar.xz made from the same copy, .debian.tar.xz), .buildinfo and .changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // deltsar-scenario: plays scenario scripts against the game, headless or through the real widgets.
 #include <filesystem>
 #include <iostream>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make shots: plays the tour through the layout check at 100% and 200%, in the light and in a dark
 # palette, in Russian and (under en/) in English, and keeps one picture per screen: the one taken when the
 # screen is first shown; and the one window (under docked/) at 1366×768 and 1920×1080, light and dark, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // deltsar-soak: a seeded monkey plays the game headless and checks the state after every step.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/not_a_file.h"
 
 #include <sys/stat.h>

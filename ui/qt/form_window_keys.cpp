@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard manners of a screen's window: Enter, Escape, the screen's own keys, the first focus, the
 // default button drawn as such, and the hint of the control that takes the focus.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three lists that choose a file: the drive list a combo box, the directory and file lists list widgets
 // whose rows keep the file system's own bytes.
 #include <QComboBox>
