@@ -75,7 +75,7 @@ bench: deps all
 STEPS ?= 100000
 SEED ?= 1
 soak: deps all
-	$(OWN_PLACES) build/places/soak ./build/deltsar-soak --steps $(STEPS) --seed $(SEED)
+	./build/deltsar-soak --steps $(STEPS) --seed $(SEED)
 
 # The readers of the save, its history, the hall of fame and the settings under libFuzzer, each in turn
 # for FUZZ_SECONDS; it needs clang: make fuzz FUZZ_SECONDS=600

@@ -52,6 +52,17 @@ std::string memory_figures() {
     return "resident " + now + " KiB, peak " + peak + " KiB";
 }
 
+// The monkey saves, autosaves, enters the hall of fame and keeps window places as a player would: all of
+// that goes into the scratch folder, never into the home of whoever runs the soak.
+void use_places_in(const std::filesystem::path& scratch) {
+    for (const char* variable :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const auto place = scratch / "places" / variable;
+        std::filesystem::create_directories(place);
+        setenv(variable, place.c_str(), 1);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +80,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(scratch);
     std::filesystem::create_directories(replay);
     std::filesystem::current_path(scratch);
+    use_places_in(scratch);
 
     const auto began = std::chrono::steady_clock::now();
     reset_module1();
